@@ -1,0 +1,139 @@
+#include "rules/play.h"
+
+#include "rules/levels.h"
+#include "runtime/services/convert.h"
+
+namespace rockfling {
+
+namespace {
+
+constexpr std::int16_t kPlayStep = 50;
+constexpr std::int16_t kMixStep = 500;
+
+constexpr std::string_view kAdvance = "You did it! Advance to the next level.";
+constexpr std::string_view kFinished = "You've successfully completed Orvo Rockfling. Congratulations!";
+
+VehicleSlot slot_of(Play& p, Vehicle which) { return which == Vehicle::Citadis ? p.citadis() : p.siemens(); }
+Vehicle other(Vehicle which) { return which == Vehicle::Citadis ? Vehicle::Siemens : Vehicle::Citadis; }
+
+// A counter has reached its target when it equals it. A change of level
+// keeps a running counter but may lower the target below it (5 hits against
+// a new "4"); such a vehicle counts as finished too, or it could never leave
+// the field. A target that is not a positive number is never reached.
+bool reached(std::int16_t hits, double target) { return target > 0 && hits >= target; }
+
+}  // namespace
+
+void on_vehicle_timer(Play& p, Vehicle which) {
+    VehicleSlot slot = slot_of(p, which);
+    move_vehicle(p.runtime, p.w, slot, p.v.intStep);
+}
+
+// The mix phase has no flag of its own: a tick that finds vehicle 1's timer
+// off begins it, the next tick (finding it on) ends it.
+void on_mix_timer(Play& p) {
+    MainWindow& w = p.w;
+    if (!w.tmrCitadis.enabled()) {
+        w.cmdGo.set_enabled(false);
+        w.lblCoverup1.show();
+        w.lblCoverup2.show();
+        p.v.intStep = kMixStep;
+        w.tmrCitadis.set_enabled(true);
+        w.tmrSiemens.set_enabled(true);
+    } else {
+        w.tmrCitadis.set_enabled(false);
+        w.tmrSiemens.set_enabled(false);
+        p.v.intStep = kPlayStep;
+        w.lblCoverup1.hide();
+        w.lblCoverup2.hide();
+        w.cmdGo.set_enabled(true);
+        VehicleSlot one = p.citadis(), two = p.siemens();
+        stop_vehicle(one);
+        stop_vehicle(two);
+        hide_all_indicators(w);
+        w.tmrMix.set_enabled(false);
+    }
+}
+
+void on_start(Play& p) {
+    MainWindow& w = p.w;
+    w.lblInstructions.hide();
+    const Level* level = level_row(w.hsbSpeed.value());
+    const bool two = level && level->two_vehicles;
+    VehicleSlot one = p.citadis();
+    start_vehicle(one);
+    if (two) {
+        VehicleSlot second = p.siemens();
+        start_vehicle(second);
+    }
+}
+
+void on_stop(Play& p) {
+    VehicleSlot one = p.citadis(), two = p.siemens();
+    stop_vehicle(one);
+    stop_vehicle(two);
+    p.w.tmrMix.set_enabled(true);  // the next tick scatters them again
+    hide_all_indicators(p.w);
+}
+
+void on_level_change(Play& p) {
+    MainWindow& w = p.w;
+    w.lblSpeed.set_caption(rf::str(w.hsbSpeed.value()));
+    const Level* level = level_row(w.hsbSpeed.value());
+    if (!level) return;
+
+    // The pictures change before the open test, so a refused level leaves
+    // its pictures behind on the way down.
+    w.imgCitadis.set_picture(p.library_picture(level->picture1));
+    if (!level->picture2.empty()) w.imgSiemens.set_picture(p.library_picture(level->picture2));
+
+    if (p.v.intLevelsOpen >= level->needs_open) {
+        p.v.intStep = kPlayStep;
+        if (level->period1 > 0) w.tmrCitadis.set_interval(level->period1);
+        if (!level->target1.empty()) w.lblTotalHitsCitadis.set_caption(level->target1);
+        if (level->period2 > 0) w.tmrSiemens.set_interval(level->period2);
+        if (!level->target2.empty()) w.lblTotalHitsSiemens.set_caption(level->target2);
+    } else {
+        p.runtime.message_box(level->refusal);
+        // Runs this handler again, nested, one level down.
+        w.hsbSpeed.set_value(w.hsbSpeed.value() - 1);
+    }
+}
+
+void on_vehicle_click(Play& p, Vehicle which) {
+    MainWindow& w = p.w;
+    VehicleSlot x = slot_of(p, which);
+    VehicleSlot y = slot_of(p, other(which));
+
+    x.intHits = rf::cint(x.intHits + 1.0);
+    x.lblHits.set_caption(rf::str(rf::val(rf::str(x.intHits))));
+
+    if (reached(x.intHits, rf::val(x.lblTotalHits.caption())) && !y.img.visible()) {
+        // The last vehicle in play is done: the level is complete.
+        x.img.hide();
+        x.tmr.set_enabled(false);
+        if (w.hsbSpeed.value() < kLastLevel) {
+            w.tmrMix.set_enabled(true);
+            hide_all_indicators(w);
+            p.runtime.message_box(kAdvance);
+            p.v.intLevelsOpen = rf::cint(p.v.intLevelsOpen + 1.0);
+            w.hsbSpeed.set_value(w.hsbSpeed.value() + 1);  // applies the next level at once
+            x.intHits = 0;
+            x.lblHits.set_caption("0");
+        } else if (w.hsbSpeed.value() == kLastLevel) {
+            hide_all_indicators(w);
+            p.runtime.message_box(kFinished);
+            w.hsbSpeed.set_value(1);
+            x.intHits = 0;
+            x.lblHits.set_caption("0");
+        }
+    } else if (reached(x.intHits, rf::val(x.lblTotalHits.caption()))) {
+        // This vehicle is done while the other one plays on.
+        x.img.hide();
+        x.tmr.set_enabled(false);
+        x.intHits = 0;
+        x.lblHits.set_caption("0");
+    }
+}
+
+}  // namespace rockfling

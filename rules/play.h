@@ -1,0 +1,41 @@
+// The game's rules as handlers over the main window: vehicle motion, the mix
+// phase with Start and Stop, level selection, and hits.
+//
+// Order of events: each handler runs to completion on the one UI thread,
+// except that a message box and an assignment to hsbSpeed.Value run other
+// handlers before they return (a level change nests inside a hit; a refused
+// level nests the next lower one inside itself).
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "rules/state/mod_variables_pelkor.h"
+#include "rules/vehicle.h"
+#include "runtime/controls/image.h"
+#include "runtime/services/runtime.h"
+#include "windows/main_window/main_window.h"
+
+namespace rockfling {
+
+struct Play {
+    rf::Runtime& runtime;
+    MainWindow& w;
+    ModVariablesPelkor& v;
+    // A picture of the vehicle library window, by control name.
+    std::function<rf::PictureRef(std::string_view)> library_picture;
+
+    VehicleSlot citadis() { return citadis_slot(w, v); }
+    VehicleSlot siemens() { return siemens_slot(w, v); }
+};
+
+enum class Vehicle { Citadis, Siemens };
+
+void on_vehicle_timer(Play& p, Vehicle which);  // tmrCitadis / tmrSiemens Timer
+void on_mix_timer(Play& p);                     // tmrMix Timer
+void on_start(Play& p);                         // cmdGo Click
+void on_stop(Play& p);                          // cmdStop Click
+void on_level_change(Play& p);                  // hsbSpeed Change
+void on_vehicle_click(Play& p, Vehicle which);  // imgCitadis / imgSiemens Click
+
+}  // namespace rockfling

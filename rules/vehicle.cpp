@@ -1,0 +1,116 @@
+#include "rules/vehicle.h"
+
+#include "runtime/services/convert.h"
+#include "runtime/services/runtime.h"
+
+namespace rockfling {
+
+VehicleSlot citadis_slot(MainWindow& w, ModVariablesPelkor& v) {
+    return {w.imgCitadis,  w.tmrCitadis,       w.lblHitsCitadis,  w.lblTotalHitsCitadis, w.imgGoCitadis,
+            v.intHitsCitadis, v.intRollCitadis, v.intNewDirCitadis, v.intDirCitadis};
+}
+
+VehicleSlot siemens_slot(MainWindow& w, ModVariablesPelkor& v) {
+    return {w.imgSiemens,  w.tmrSiemens,       w.lblHitsSiemens,  w.lblTotalHitsSiemens, w.imgGoSiemens,
+            v.intHitsSiemens, v.intRollSiemens, v.intNewDirSiemens, v.intDirSiemens};
+}
+
+namespace {
+
+// Positions are single precision; each move is worked out in double
+// precision from the control's current value and stored back.
+void shift_left(rf::PictureBox& img, double by) {
+    img.set_left(static_cast<float>(static_cast<double>(img.left()) + by));
+}
+void shift_top(rf::PictureBox& img, double by) {
+    img.set_top(static_cast<float>(static_cast<double>(img.top()) + by));
+}
+
+void light(VehicleSlot& slot, int code) {
+    if (code >= 0 && code < 8) slot.imgGo[static_cast<std::size_t>(code)]->show();
+}
+
+// The move of one tick in direction d (0 right, 1 left, 2 down, 3 up,
+// 4 down-right, 5 down-left, 6 up-right, 7 up-left). Diagonals change Top
+// first and Left second.
+void step_in_direction(rf::PictureBox& img, int d, std::int16_t s) {
+    const double diag = s * 0.9;
+    switch (d) {
+        case 0: shift_left(img, s); break;
+        case 1: shift_left(img, -s); break;
+        case 2: shift_top(img, s); break;
+        case 3: shift_top(img, -s); break;
+        case 4: shift_top(img, diag), shift_left(img, diag); break;
+        case 5: shift_top(img, diag), shift_left(img, -diag); break;
+        case 6: shift_top(img, -diag), shift_left(img, diag); break;
+        case 7: shift_top(img, -diag), shift_left(img, -diag); break;
+        default: break;  // an unknown heading stands still
+    }
+}
+
+}  // namespace
+
+void move_vehicle(rf::Runtime& rt, const MainWindow& w, VehicleSlot& slot, std::int16_t s) {
+    for (rf::PictureBox* arrow : slot.imgGo) arrow->hide();
+
+    // Keep going (50 chances in 51) or turn to a candidate heading. The
+    // generator is reseeded before each draw.
+    rt.randomize();
+    slot.intRoll = rf::cint(rf::floor_of(rt.rnd() * 51));
+    rt.randomize();
+    slot.intNewDir = rf::cint(rf::floor_of(rt.rnd() * 8));
+
+    rf::PictureBox& img = slot.img;
+    if (slot.intRoll < 50) {
+        step_in_direction(img, slot.intDir, s);
+        light(slot, slot.intDir);
+    } else {
+        // A turning tick always drops by one step and shows the down arrow;
+        // the new heading shows from the next tick on.
+        slot.intDir = slot.intNewDir;
+        shift_top(img, s);
+        light(slot, 2);
+    }
+
+    // Bounce: the first rule that holds, every value read afresh.
+    const std::int16_t twice = rf::cint(2.0 * s);
+    const auto single = [](double x) { return static_cast<float>(x); };
+    if (img.top() < single(240.0 + w.imgStripTop.height()) && img.left() < 240) {
+        slot.intDir = 4;  // the top-left corner
+        shift_top(img, s * 1.4);
+        shift_left(img, s * 1.4);
+    } else if (img.top() < w.imgStripTop.height()) {
+        slot.intDir = 2;
+        shift_top(img, twice);
+    } else if (img.top() > single(static_cast<double>(w.form.height()) - img.height() - w.imgStripBottom.height())) {
+        slot.intDir = 3;
+        shift_top(img, -twice);
+    } else if (img.left() < 0) {
+        slot.intDir = 0;
+        shift_left(img, twice);
+    } else if (img.left() > single(static_cast<double>(w.form.width()) - img.width())) {
+        slot.intDir = 1;
+        shift_left(img, -twice);
+    }
+}
+
+void stop_vehicle(VehicleSlot& slot) {
+    slot.tmr.set_enabled(false);
+    slot.img.hide();
+    slot.intHits = 0;
+    slot.lblHits.set_caption("0");
+}
+
+void start_vehicle(VehicleSlot& slot) {
+    slot.img.show();
+    slot.tmr.set_enabled(true);
+    slot.intHits = 0;
+    slot.lblHits.set_caption("0");
+}
+
+void hide_all_indicators(MainWindow& w) {
+    for (rf::PictureBox* arrow : w.imgGoCitadis) arrow->hide();
+    for (rf::PictureBox* arrow : w.imgGoSiemens) arrow->hide();
+}
+
+}  // namespace rockfling

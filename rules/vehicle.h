@@ -1,0 +1,45 @@
+// One vehicle slot: the controls and variables a vehicle owns. Both vehicles
+// run the same movement, start and stop code over their own slot.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "rules/state/mod_variables_pelkor.h"
+#include "windows/main_window/main_window.h"
+
+namespace rf {
+class Runtime;
+}
+
+namespace rockfling {
+
+struct VehicleSlot {
+    rf::PictureBox& img;           // the moving, clickable picture
+    rf::Timer& tmr;                // its movement timer
+    rf::Label& lblHits;            // hit count
+    rf::Label& lblTotalHits;       // hit target, as text
+    std::array<rf::PictureBox*, 8>& imgGo;  // direction indicators by code
+    std::int16_t& intHits;
+    std::int16_t& intRoll;
+    std::int16_t& intNewDir;
+    std::int16_t& intDir;
+};
+
+VehicleSlot citadis_slot(MainWindow& w, ModVariablesPelkor& v);  // vehicle 1
+VehicleSlot siemens_slot(MainWindow& w, ModVariablesPelkor& v);  // vehicle 2
+
+// One timer tick of a vehicle: hide its arrows, roll, move, light the arrow
+// of the move, bounce off the bands and the window's sides.
+void move_vehicle(rf::Runtime& rt, const MainWindow& w, VehicleSlot& slot, std::int16_t step);
+
+// Takes a vehicle off the field: timer off, picture hidden, counter zeroed.
+void stop_vehicle(VehicleSlot& slot);
+
+// Shows a vehicle and starts it with a fresh counter.
+void start_vehicle(VehicleSlot& slot);
+
+// Hides all sixteen direction indicators, vehicle 1's first.
+void hide_all_indicators(MainWindow& w);
+
+}  // namespace rockfling

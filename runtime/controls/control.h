@@ -1,0 +1,75 @@
+// The properties every control shares. Positions and sizes are single
+// precision twips relative to the window's client area; reading gives back
+// exactly what was written, the toolkit only ever sees rounded pixels.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "runtime/controls/design.h"
+
+namespace rf {
+
+class Form;
+
+// What changed on a control, so a view repaints only that.
+enum class Aspect { Geometry, Visible, Enabled, Caption, Picture, Value, Range };
+
+// The toolkit side of one control (a widget, or nothing on a headless host).
+class ControlView {
+public:
+    virtual ~ControlView() = default;
+    virtual void update(Aspect what) = 0;
+};
+
+class Control {
+public:
+    Control(Form& form, const ControlRow& row);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& name() const { return name_; }
+    Kind kind() const { return kind_; }
+    const ControlRow& design() const { return row_; }
+    Form& form() const { return form_; }
+
+    float left() const { return left_; }
+    float top() const { return top_; }
+    float width() const { return width_; }
+    float height() const { return height_; }
+    void set_left(float v);
+    void set_top(float v);
+    void set_width(float v);
+    void set_height(float v);
+    void move(float left, float top, float width, float height);
+
+    bool visible() const { return visible_; }
+    void set_visible(bool v);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+
+    // Whether the point (twips, client area) lies inside the control.
+    bool contains(float x, float y) const;
+
+    void attach(ControlView* view) { view_ = view; }
+    ControlView* view() const { return view_; }
+
+protected:
+    void changed(Aspect what) {
+        if (view_) view_->update(what);
+    }
+    // Runs an event handler through the runtime (skipped once the program ended).
+    void raise(const std::function<void()>& handler);
+
+private:
+    Form& form_;
+    const ControlRow& row_;
+    std::string name_;
+    Kind kind_;
+    float left_, top_, width_, height_;
+    bool visible_;
+    ControlView* view_ = nullptr;
+};
+
+}  // namespace rf

@@ -1,0 +1,71 @@
+// Window designs as data: one row per control, in design order (the first
+// row is drawn on top). Geometry is in twips, colours are &H00BBGGRR values.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace rf {
+
+enum class Kind { Picture, Label, Button, ScrollBar, Timer };
+
+// &H00BBGGRR; kDefaultColor leaves the toolkit's own colour.
+using Color = std::uint32_t;
+inline constexpr Color kDefaultColor = 0xFFFFFFFFu;
+
+struct Font {
+    std::string_view name = "MS Sans Serif";
+    float size_pt = 8.25f;
+    bool bold = false;
+};
+
+enum Flag : unsigned {
+    kNone = 0,
+    kHidden = 1u << 0,        // starts invisible
+    kDisabled = 1u << 1,      // buttons ignore the mouse, timers do not run
+    kStretch = 1u << 2,       // picture scaled to the control instead of sizing it
+    kWordWrap = 1u << 3,      // label text wraps at the label's width
+    kCrossPointer = 1u << 4,  // the cross-hair mouse pointer over this control
+};
+
+struct ControlRow {
+    Kind kind;
+    std::string_view name;
+    float left = 0, top = 0, width = 0, height = 0;
+    std::string_view caption = {};
+    Color back = kDefaultColor;
+    Color fore = kDefaultColor;
+    Font font = {};
+    std::string_view picture = {};  // asset name, e.g. "imgPix2.bmp"
+    unsigned flags = kNone;
+    int interval = 0;               // timers
+    int min = 0, max = 0, value = 0;  // scroll bars
+    int tab_index = -1;             // position in the Tab cycle; -1 takes no focus
+};
+
+enum class Frame {
+    None,     // no frame, no title bar, not in the task bar
+    Sizable,  // a normal resizable frame with title bar and system menu
+};
+
+struct WindowDesign {
+    std::string_view name;
+    std::string_view caption;
+    float client_width = 0, client_height = 0;  // twips
+    Frame frame = Frame::Sizable;
+    bool enabled = true;   // a disabled window ignores mouse and keyboard
+    bool centred = false;  // centred on the screen, else where the system places it
+    Color back = kDefaultColor;
+    std::string_view icon = {};  // asset name of the window icon, empty for none
+    std::span<const ControlRow> controls;
+};
+
+// A window's outer size is its client area plus a fixed frame, the same on
+// every desktop and headless, so layouts and the vehicles' walls never
+// depend on the window manager.
+inline constexpr float kFrameWidthTwips = 120;   // 60 each side
+inline constexpr float kFrameHeightTwips = 390;  // 345 title bar + 45 bottom border
+inline constexpr float kTwipsPerPixel = 15;
+
+}  // namespace rf

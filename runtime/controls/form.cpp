@@ -1,0 +1,133 @@
+#include "runtime/controls/form.h"
+
+#include "runtime/controls/button.h"
+#include "runtime/controls/label.h"
+#include "runtime/controls/picture_box.h"
+#include "runtime/controls/scroll_bar.h"
+#include "runtime/controls/timer.h"
+#include "runtime/services/runtime.h"
+
+namespace rf {
+
+namespace {
+std::unique_ptr<Control> make_control(Form& form, const ControlRow& row) {
+    switch (row.kind) {
+        case Kind::Picture: return std::make_unique<PictureBox>(form, row);
+        case Kind::Label: return std::make_unique<Label>(form, row);
+        case Kind::Button: return std::make_unique<Button>(form, row);
+        case Kind::ScrollBar: return std::make_unique<ScrollBar>(form, row);
+        case Kind::Timer: return std::make_unique<Timer>(form, row);
+    }
+    throw std::logic_error("unknown control kind");
+}
+}  // namespace
+
+Form::Form(Runtime& runtime, const WindowDesign& design)
+    : runtime_(runtime),
+      design_(design),
+      name_(design.name),
+      client_width_(design.client_width),
+      client_height_(design.client_height) {
+    controls_.reserve(design.controls.size());
+    for (const ControlRow& row : design.controls) controls_.push_back(make_control(*this, row));
+}
+
+Form::~Form() {
+    // Controls drop their views before the view (and its widgets) goes.
+    for (auto& c : controls_) c->attach(nullptr);
+    view_.reset();
+}
+
+Control* Form::find(std::string_view name) const {
+    for (const auto& c : controls_)
+        if (c->name() == name) return c.get();
+    return nullptr;
+}
+
+Control* Form::control_at(float x, float y) const {
+    for (const auto& c : controls_)
+        if (c->kind() != Kind::Timer && c->visible() && c->contains(x, y)) return c.get();
+    return nullptr;
+}
+
+void Form::attach(std::unique_ptr<FormView> view) { view_ = std::move(view); }
+
+void Form::resize(float outer_width, float outer_height) {
+    const float w = std::max(0.0f, outer_width - kFrameWidthTwips);
+    const float h = std::max(0.0f, outer_height - kFrameHeightTwips);
+    if (view_) view_->resize_client(w, h);
+    client_resized(w, h);
+}
+
+void Form::client_resized(float width_twips, float height_twips) {
+    if (width_twips == client_width_ && height_twips == client_height_) return;
+    client_width_ = width_twips;
+    client_height_ = height_twips;
+    if (shown_once_ && on_resize) runtime_.dispatch(on_resize);
+}
+
+void Form::show() {
+    if (visible_) return;
+    visible_ = true;
+    if (view_) view_->set_visible(true);
+    if (!shown_once_) {
+        shown_once_ = true;
+        if (on_resize) runtime_.dispatch(on_resize);
+    }
+}
+
+void Form::hide() {
+    if (!visible_) return;
+    visible_ = false;
+    if (view_) view_->set_visible(false);
+}
+
+void Form::unload() {
+    if (unload_request) unload_request();
+}
+
+void Form::raise_load() {
+    if (on_load) runtime_.dispatch(on_load);
+}
+
+void Form::raise_unload() {
+    if (on_unload) runtime_.dispatch(on_unload);
+}
+
+void Form::retire() {
+    for (auto& c : controls_)
+        if (auto* t = dynamic_cast<Timer*>(c.get())) t->set_enabled(false);
+    on_load = on_resize = on_unload = nullptr;
+    unload_request = nullptr;
+    hide();
+}
+
+FormSlot::FormSlot(Runtime& runtime, const WindowDesign& design, Binder bind)
+    : runtime_(runtime), design_(design), bind_(std::move(bind)) {}
+
+FormSlot::~FormSlot() {
+    if (form_) form_->retire();
+}
+
+Form& FormSlot::get() {
+    if (!form_) {
+        form_ = std::make_unique<Form>(runtime_, design_);
+        form_->attach(runtime_.host().make_view(*form_));
+        form_->unload_request = [this] { unload(); };
+        if (bind_) bind_(*form_);
+        form_->raise_load();
+    }
+    return *form_;
+}
+
+void FormSlot::unload() {
+    if (!form_ || unloading_) return;
+    unloading_ = true;
+    form_->raise_unload();
+    unloading_ = false;
+    if (!form_) return;
+    form_->retire();
+    runtime_.retire(std::move(form_));
+}
+
+}  // namespace rf

@@ -1,0 +1,36 @@
+// A picture loaded once from the embedded assets and shared by every control
+// that shows it. The pixel size is that of the 1x picture; a 2x version, when
+// present, is only used to draw sharply on high-density screens.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace rf {
+
+class Image {
+public:
+    struct Pixels;  // toolkit data, defined inside the runtime
+
+    // Loads ":/<name>" (and its "@2x" sibling) once; later calls share it.
+    static std::shared_ptr<const Image> load(std::string_view name);
+
+    Image(std::string name, std::unique_ptr<Pixels> pixels);
+    ~Image();
+
+    const std::string& name() const { return name_; }
+    int width_px() const { return width_px_; }
+    int height_px() const { return height_px_; }
+    const Pixels& pixels() const { return *pixels_; }
+
+private:
+    std::string name_;
+    std::unique_ptr<Pixels> pixels_;
+    int width_px_ = 0;
+    int height_px_ = 0;
+};
+
+using PictureRef = std::shared_ptr<const Image>;
+
+}  // namespace rf

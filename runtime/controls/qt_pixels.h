@@ -1,0 +1,20 @@
+// The toolkit data behind an Image (inside the runtime only).
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+
+#include "runtime/controls/image.h"
+
+namespace rf {
+
+struct Image::Pixels {
+    QImage one;  // the picture at its own size
+    QImage two;  // the 2x version, or null
+    // Converted for the screen on first use, then kept.
+    mutable QPixmap pixmap;
+
+    const QPixmap& for_screen(qreal device_pixel_ratio) const;
+};
+
+}  // namespace rf

@@ -1,0 +1,81 @@
+#include "runtime/services/qt_host.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <chrono>
+
+#include "runtime/controls/qt_views.h"
+#include "runtime/services/runtime.h"
+
+namespace rf {
+
+std::uint64_t SystemClock::now_ns() {
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count());
+}
+
+namespace {
+
+class QtTimerEngine final : public TimerEngine {
+public:
+    explicit QtTimerEngine(Timer& t) {
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, [&t] { t.tick(); });
+    }
+    void start(int period_ms) override { timer_.start(period_ms); }
+    void stop() override { timer_.stop(); }
+
+private:
+    QTimer timer_;
+};
+
+}  // namespace
+
+QtHost::QtHost() = default;
+QtHost::~QtHost() = default;
+
+std::unique_ptr<TimerEngine> QtHost::make_timer(Timer& timer) { return std::make_unique<QtTimerEngine>(timer); }
+
+std::unique_ptr<FormView> QtHost::make_view(Form& form) { return std::make_unique<QtFormView>(form); }
+
+void QtHost::message_box(std::string_view title, std::string_view text) {
+    // A box opened from inside a press on the scroll bar would leave the
+    // bar pressed behind it, auto-repeating; release it as the player will.
+    if (QScrollBar* bar = QtFormView::pressed_scroll_bar()) {
+        const QPointF inside(-1, -1);
+        QMouseEvent release(QEvent::MouseButtonRelease, inside, bar->mapToGlobal(inside), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(bar, &release);
+    }
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(title.data(), qsizetype(title.size())),
+                    QString::fromUtf8(text.data(), qsizetype(text.size())), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setEscapeButton(QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+}
+
+void QtHost::end() {
+    // Leaves every event loop, a modal box's included; the runtime lets no
+    // handler run from here on.
+    QCoreApplication::exit(0);
+}
+
+int run_qt_program(int argc, char** argv, const std::function<std::shared_ptr<void>(Runtime&)>& start) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Rockfling"));
+    QApplication::setQuitOnLastWindowClosed(false);  // only End stops the program
+    QtHost host;
+    Runtime runtime(host);
+    std::shared_ptr<void> program = start(runtime);
+    const int status = runtime.ended() ? 0 : QApplication::exec();
+    program.reset();  // windows go before the runtime and the application
+    return status;
+}
+
+}  // namespace rf

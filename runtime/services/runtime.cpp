@@ -1,0 +1,44 @@
+#include "runtime/services/runtime.h"
+
+namespace rf {
+
+Runtime::~Runtime() { retired_.clear(); }
+
+void Runtime::dispatch(const std::function<void()>& handler) {
+    if (ended_ || !handler) return;
+    struct Depth {
+        Runtime& rt;
+        explicit Depth(Runtime& r) : rt(r) { ++rt.depth_; }
+        ~Depth() {
+            if (--rt.depth_ == 0) rt.collect();
+        }
+    } depth(*this);
+    handler();
+}
+
+void Runtime::retire(std::unique_ptr<Form> form) {
+    retired_.push_back(std::move(form));
+    if (depth_ == 0) collect();
+}
+
+void Runtime::collect() {
+    // Destroying a window may retire others; take them all.
+    while (!retired_.empty()) {
+        auto done = std::move(retired_);
+        retired_.clear();
+        done.clear();
+    }
+}
+
+void Runtime::message_box(std::string_view text) {
+    if (ended_) return;
+    host_.message_box(kApplicationTitle, text);
+}
+
+void Runtime::end() {
+    if (ended_) return;
+    ended_ = true;
+    host_.end();
+}
+
+}  // namespace rf

@@ -1,0 +1,47 @@
+// The forms runtime that the game's handlers run in: event delivery, the
+// message box, the random generator and ending the program.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "runtime/services/host.h"
+
+namespace rf {
+
+inline constexpr std::string_view kApplicationTitle = "Rockfling";
+
+class Runtime {
+public:
+    explicit Runtime(Host& host) : host_(host) {}
+    ~Runtime();
+
+    Host& host() const { return host_; }
+
+    // Every event handler runs through here. Once the program has ended no
+    // handler runs; windows unloaded during an event are destroyed after the
+    // outermost event has returned, so a handler may unload its own window.
+    void dispatch(const std::function<void()>& handler);
+    void retire(std::unique_ptr<Form> form);
+
+    // Modal message box with one OK button under the application title.
+    void message_box(std::string_view text);
+    void randomize() { host_.random().randomize(); }
+    double rnd() { return host_.random().next(); }
+
+    void end();
+    bool ended() const { return ended_; }
+    int depth() const { return depth_; }
+
+private:
+    void collect();
+
+    Host& host_;
+    bool ended_ = false;
+    int depth_ = 0;
+    std::vector<std::unique_ptr<Form>> retired_;
+};
+
+}  // namespace rf

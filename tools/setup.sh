@@ -1,0 +1,30 @@
+# Sourced by ./play and ./check: installs what is missing, then configures
+# and builds. Usage: rockfling_setup BUILD_DIR [cmake options...]
+set -euo pipefail
+
+ROCKFLING_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+rockfling_install_packages() {
+  local wanted missing=()
+  wanted=$(grep -v '^#' "$ROCKFLING_ROOT/tools/debian-packages.txt" | grep -v '^$')
+  for p in $wanted; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  else
+    echo "Missing packages. Run this, then try again:"
+    echo "  sudo apt-get install -y ${missing[*]}"
+    exit 1
+  fi
+}
+
+rockfling_build() {
+  local dir="$1"; shift
+  cmake -S "$ROCKFLING_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" -j "$(nproc)"
+}

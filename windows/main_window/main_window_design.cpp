@@ -1,0 +1,111 @@
+#include "windows/main_window/main_window_design.h"
+
+#include <iterator>
+
+namespace rockfling {
+namespace {
+
+using rf::ControlRow;
+using rf::Kind;
+using rf::kCrossPointer;
+using rf::kDisabled;
+using rf::kHidden;
+using rf::kStretch;
+using rf::kWordWrap;
+
+constexpr rf::Color kBlack = 0x00000000;
+constexpr rf::Color kGrey = 0x00808080;
+constexpr rf::Color kLight = 0x00E0E0E0;
+constexpr rf::Color kWhite = 0x00FFFFFF;
+
+constexpr rf::Font kBold = {.name = "MS Sans Serif", .size_pt = 8.25f, .bold = true};
+constexpr rf::Font kTitle = {.name = "MS Sans Serif", .size_pt = 9.75f, .bold = true};
+constexpr rf::Font kTiny = {.name = "Small Fonts", .size_pt = 6.75f, .bold = false};
+
+// Direction arrows by code: 0 right, 1 left, 2 down, 3 up,
+// 4 down-right, 5 down-left, 6 up-right, 7 up-left.
+constexpr std::string_view kArrowRight = "arrow_right.bmp";
+constexpr std::string_view kArrowLeft = "arrow_left.bmp";
+constexpr std::string_view kArrowDown = "arrow_down.bmp";
+constexpr std::string_view kArrowUp = "arrow_up.bmp";
+constexpr std::string_view kArrowDownRight = "arrow_down_right.bmp";
+constexpr std::string_view kArrowDownLeft = "arrow_down_left.bmp";
+constexpr std::string_view kArrowUpRight = "arrow_up_right.bmp";
+constexpr std::string_view kArrowUpLeft = "arrow_up_left.bmp";
+
+// First row on top. Tab cycle: Exit, level, Start, Stop.
+constexpr ControlRow kMainWindowControls[] = {
+    {.kind = Kind::Button,    .name = "cmdVehiclesShow", .left = 960,  .top = 1320, .width = 855,  .height = 255, .caption = "Vehicles", .flags = kHidden},
+    {.kind = Kind::Button,    .name = "cmdGoSiemens",    .left = 960,  .top = 1080, .width = 855,  .height = 255, .caption = "siemens",  .flags = kHidden},
+    {.kind = Kind::Timer,     .name = "tmrMix",                                                                       .interval = 500},
+    {.kind = Kind::Button,    .name = "cmdGoCitadis",    .left = 960,  .top = 840,  .width = 855,  .height = 255, .caption = "citadis",  .flags = kHidden},
+    {.kind = Kind::Button,    .name = "cmdDir4",         .left = 600,  .top = 1320, .width = 255,  .height = 255, .caption = "4",        .flags = kHidden},
+    {.kind = Kind::Button,    .name = "cmdDir2",         .left = 360,  .top = 1320, .width = 255,  .height = 255, .caption = "2",        .flags = kHidden},
+    {.kind = Kind::Button,    .name = "cmdDir0",         .left = 600,  .top = 1080, .width = 255,  .height = 255, .caption = "0",        .flags = kHidden},
+    {.kind = Kind::Button,    .name = "cmdAllLevels",    .left = 360,  .top = 1080, .width = 255,  .height = 255, .caption = "A",        .flags = kHidden},
+    {.kind = Kind::Timer,     .name = "tmrSiemens",                                                               .flags = kDisabled, .interval = 20},
+    {.kind = Kind::Button,    .name = "cmdDir6",         .left = 600,  .top = 840,  .width = 255,  .height = 255, .caption = "6",        .flags = kHidden},
+    {.kind = Kind::Button,    .name = "cmdDir5",         .left = 120,  .top = 1320, .width = 255,  .height = 255, .caption = "5",        .flags = kHidden},
+    {.kind = Kind::Button,    .name = "cmdDir1",         .left = 120,  .top = 1080, .width = 255,  .height = 255, .caption = "1",        .flags = kHidden},
+    {.kind = Kind::Button,    .name = "cmdDir3",         .left = 360,  .top = 840,  .width = 255,  .height = 255, .caption = "3",        .flags = kHidden},
+    {.kind = Kind::Button,    .name = "cmdStop",         .left = 7200, .top = 6000, .width = 855,  .height = 615, .caption = "Stop",     .tab_index = 3},
+    {.kind = Kind::Button,    .name = "cmdDir7",         .left = 120,  .top = 840,  .width = 255,  .height = 255, .caption = "7",        .flags = kHidden},
+    {.kind = Kind::Button,    .name = "cmdGo",           .left = 6240, .top = 6000, .width = 855,  .height = 615, .caption = "Start",    .tab_index = 2},
+    {.kind = Kind::Timer,     .name = "tmrCitadis",                                                               .flags = kDisabled, .interval = 20},
+    {.kind = Kind::ScrollBar, .name = "hsbSpeed",        .left = 4440, .top = 6240, .width = 1695, .height = 255, .min = 1, .max = 6, .value = 1, .tab_index = 1},
+    {.kind = Kind::Button,    .name = "cmdExit",         .left = 8160, .top = 6000, .width = 855,  .height = 615, .caption = "Exit",     .tab_index = 0},
+    {.kind = Kind::Label,     .name = "lblCoverup2",     .left = 5640, .top = 50,   .width = 975,  .height = 615, .caption = kCoverCaption, .back = kBlack, .fore = kGrey, .flags = kWordWrap | kHidden},
+    {.kind = Kind::Label,     .name = "lblCoverup1",     .left = 1200, .top = 50,   .width = 975,  .height = 615, .caption = kCoverCaption, .back = kBlack, .fore = kGrey, .flags = kWordWrap | kHidden},
+    {.kind = Kind::Label,     .name = "lblHitsSiemens",  .left = 7200, .top = 240,  .width = 255,  .height = 255, .caption = "0", .back = kBlack, .fore = kLight},
+    {.kind = Kind::Picture,   .name = "imgGoSiemens1",   .left = 6000, .top = 240,  .width = 225,  .height = 180, .picture = kArrowLeft,      .flags = kHidden},
+    {.kind = Kind::Picture,   .name = "imgGoSiemens3",   .left = 6120, .top = 120,  .width = 180,  .height = 225, .picture = kArrowUp,        .flags = kHidden},
+    {.kind = Kind::Picture,   .name = "imgGoSiemens7",   .left = 6000, .top = 120,  .width = 165,  .height = 165, .picture = kArrowUpLeft,    .flags = kHidden},
+    {.kind = Kind::Picture,   .name = "imgGoSiemens6",   .left = 6240, .top = 120,  .width = 165,  .height = 165, .picture = kArrowUpRight,   .flags = kHidden},
+    {.kind = Kind::Picture,   .name = "imgGoSiemens0",   .left = 6240, .top = 240,  .width = 225,  .height = 180, .picture = kArrowRight,     .flags = kHidden},
+    {.kind = Kind::Picture,   .name = "imgGoSiemens4",   .left = 6240, .top = 360,  .width = 165,  .height = 165, .picture = kArrowDownRight, .flags = kHidden},
+    {.kind = Kind::Picture,   .name = "imgGoSiemens2",   .left = 6120, .top = 360,  .width = 180,  .height = 225, .picture = kArrowDown,      .flags = kHidden},
+    {.kind = Kind::Picture,   .name = "imgGoSiemens5",   .left = 6000, .top = 360,  .width = 165,  .height = 165, .picture = kArrowDownLeft,  .flags = kHidden},
+    {.kind = Kind::Label,     .name = "lblSiemensTitle", .left = 4560, .top = 210,  .width = 1095, .height = 375, .caption = "Vehicle 2:", .back = kBlack, .fore = kLight, .font = kTitle},
+    {.kind = Kind::Label,     .name = "lblTotalHitsSiemens", .left = 7665, .top = 240, .width = 255, .height = 255, .caption = "0", .back = kBlack, .fore = kLight},
+    {.kind = Kind::Picture,   .name = "imgPelkorLogo",   .left = 120,  .top = 5930, .width = 3285, .height = 675, .picture = "logo.bmp"},
+    {.kind = Kind::Label,     .name = "lblTotalHitsCitadis", .left = 3225, .top = 240, .width = 255, .height = 255, .caption = "6", .back = kBlack, .fore = kLight},
+    {.kind = Kind::Label,     .name = "lblHitsCitadis",  .left = 2760, .top = 240,  .width = 255,  .height = 255, .caption = "0", .back = kBlack, .fore = kLight},
+    {.kind = Kind::Label,     .name = "lblHitsDescCitadis", .left = 2280, .top = 240, .width = 855, .height = 255, .caption = kHitsDescCaption, .back = kBlack, .fore = kLight, .font = kBold},
+    {.kind = Kind::Label,     .name = "lblSpeed",        .left = 4200, .top = 6240, .width = 495,  .height = 255, .caption = "1", .back = kBlack, .fore = kLight},
+    {.kind = Kind::Label,     .name = "lblCitadisTitle", .left = 120,  .top = 210,  .width = 1095, .height = 375, .caption = "Vehicle 1:", .back = kBlack, .fore = kLight, .font = kTitle},
+    {.kind = Kind::Picture,   .name = "imgGoCitadis5",   .left = 1560, .top = 360,  .width = 165,  .height = 165, .picture = kArrowDownLeft,  .flags = kHidden},
+    {.kind = Kind::Picture,   .name = "imgGoCitadis2",   .left = 1680, .top = 360,  .width = 180,  .height = 225, .picture = kArrowDown,      .flags = kHidden},
+    {.kind = Kind::Picture,   .name = "imgGoCitadis4",   .left = 1800, .top = 360,  .width = 165,  .height = 165, .picture = kArrowDownRight, .flags = kHidden},
+    {.kind = Kind::Picture,   .name = "imgGoCitadis0",   .left = 1800, .top = 240,  .width = 225,  .height = 180, .picture = kArrowRight,     .flags = kHidden},
+    {.kind = Kind::Picture,   .name = "imgGoCitadis6",   .left = 1800, .top = 120,  .width = 165,  .height = 165, .picture = kArrowUpRight,   .flags = kHidden},
+    {.kind = Kind::Picture,   .name = "imgGoCitadis7",   .left = 1560, .top = 120,  .width = 165,  .height = 165, .picture = kArrowUpLeft,    .flags = kHidden},
+    {.kind = Kind::Picture,   .name = "imgGoCitadis3",   .left = 1680, .top = 120,  .width = 180,  .height = 225, .picture = kArrowUp,        .flags = kHidden},
+    {.kind = Kind::Picture,   .name = "imgGoCitadis1",   .left = 1560, .top = 240,  .width = 225,  .height = 180, .picture = kArrowLeft,      .flags = kHidden},
+    {.kind = Kind::Label,     .name = "lblValueDesc",    .left = 4560, .top = 6000, .width = 1575, .height = 135, .caption = kLevelScaleCaption, .back = kBlack, .fore = kLight, .font = kTiny},
+    {.kind = Kind::Picture,   .name = "imgCitadis",      .left = -480, .top = 3000, .width = 2160, .height = 1365, .picture = "citadis.bmp", .flags = kHidden | kCrossPointer},
+    {.kind = Kind::Label,     .name = "lblSpeedDesc",    .left = 3600, .top = 6240, .width = 615,  .height = 255, .caption = "Level:", .back = kBlack, .fore = kLight, .font = kBold},
+    {.kind = Kind::Picture,   .name = "imgSiemens",      .left = 4680, .top = 3360, .width = 2115, .height = 1695, .picture = "siemens.bmp", .flags = kHidden | kCrossPointer},
+    {.kind = Kind::Picture,   .name = "imgStripBottom",  .left = 0,    .top = 5760, .width = 17000, .height = 1425, .picture = "strip_bottom.bmp", .flags = kStretch},
+    {.kind = Kind::Label,     .name = "lblHitsDescSiemens", .left = 6720, .top = 240, .width = 855, .height = 255, .caption = kHitsDescCaption, .back = kBlack, .fore = kLight, .font = kBold},
+    {.kind = Kind::Picture,   .name = "imgStripTop",     .left = 0,    .top = 0,    .width = 15105, .height = 735, .picture = "strip_top.bmp", .flags = kStretch},
+    {.kind = Kind::Label,     .name = "lblInstructions", .left = 90,   .top = 5280, .width = 9090, .height = 495, .caption = kInstructions, .back = kWhite, .flags = kWordWrap},
+};
+
+static_assert(std::size(kMainWindowControls) == 54);
+
+}  // namespace
+
+const rf::WindowDesign kMainWindowDesign{
+    .name = "frmTransport_Pelkor",
+    .caption = kMainWindowCaption,
+    .client_width = 9180,
+    .client_height = 6810,
+    .frame = rf::Frame::Sizable,
+    .enabled = true,
+    .centred = false,
+    .back = kWhite,
+    .icon = "rockfling.ico",
+    .controls = kMainWindowControls,
+};
+
+}  // namespace rockfling

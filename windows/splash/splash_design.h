@@ -1,0 +1,15 @@
+// Design of the splash window shown while the game starts.
+#pragma once
+
+#include <string_view>
+
+#include "runtime/controls/design.h"
+
+namespace rockfling {
+
+// Version line in the bottom right corner of the splash picture.
+inline constexpr std::string_view kSplashVersionCaption = "v 2.3 by www.rockfling.example";
+
+extern const rf::WindowDesign kSplashDesign;
+
+}  // namespace rockfling
