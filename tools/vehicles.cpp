@@ -62,7 +62,7 @@ QList<Corner> endProfile(End end, double len, double h)
     case End::Sloped:
         return {{{len, 0}, 0.55 * len}, {{0, 0.5 * h}, 0.3 * len}, {{0, h}, 1.0}};
     case End::Pointed:
-        return {{{len, 0}, 0.7 * len}, {{0, 0.74 * h}, 0.1 * len}, {{0.1 * len, h}, 1.0}};
+        return {{{len, 0}, 0.7 * len}, {{0, 0.66 * h}, 0.06 * len}, {{0, 0.84 * h}, 2.0}, {{0.1 * len, h}, 1.0}};
     }
     return {};
 }
@@ -194,7 +194,7 @@ struct Interval {
 };
 
 // Windows of one row: fills the room between the ends, doors and joints.
-QList<QRectF> windowRow(const VehicleDesign &d, double top, double bottom)
+QList<QRectF> windowRow(const VehicleDesign &d, double top, double bottom, bool besideDoors)
 {
     constexpr double kGap = 1.6;
     QList<Interval> blocked;
@@ -202,8 +202,10 @@ QList<QRectF> windowRow(const VehicleDesign &d, double top, double bottom)
     const double frontClear = d.screenIn > 0 ? d.screenIn + kGap : d.frontLen + kGap;
     blocked.append({-1, rearClear});
     blocked.append({d.width - frontClear, d.width + 1.0});
-    for (const Span &door : d.doors)
-        blocked.append({door.x - door.w / 2 - kGap, door.x + door.w / 2 + kGap});
+    if (besideDoors) {
+        for (const Span &door : d.doors)
+            blocked.append({door.x - door.w / 2 - kGap, door.x + door.w / 2 + kGap});
+    }
     for (double j : d.joints)
         blocked.append({j - 1.6 - kGap, j + 1.6 + kGap});
     for (const Box &cab : d.cabs)
@@ -262,8 +264,8 @@ void drawJoint(QPainter &p, const VehicleDesign &d, double x)
 void drawLouvres(QPainter &p, const VehicleDesign &d, const Box &b)
 {
     const QRectF r(b.x, b.y, b.w, b.h);
-    p.fillPath(roundRectPath(r, 0.8), d.body.darker(135));
-    p.setPen(QPen(d.body.darker(190), 0.5));
+    p.fillPath(roundRectPath(r, 0.8), d.roof);
+    p.setPen(QPen(d.roof.darker(170), 0.5));
     for (double x = r.left() + 1.2; x < r.right() - 0.6; x += 1.5)
         p.drawLine(QPointF(x, r.top() + 0.8), QPointF(x, r.bottom() - 0.8));
     p.setPen(QPen(d.body.darker(170), 0.5));
@@ -274,65 +276,62 @@ void drawLouvres(QPainter &p, const VehicleDesign &d, const Box &b)
 void drawCollector(QPainter &p, const VehicleDesign &d, double x)
 {
     const double base = d.collectorBase;
+    // Rods and fittings are sized for a collector about 20 px tall; smaller
+    // ones (the icon's) get thinner rods.
+    const double k = std::min(1.0, base / 20.0);
     const QColor metal(0x2e, 0x2e, 0x30);
     auto rod = [&](QPointF a, QPointF b, double width) {
-        p.setPen(QPen(metal, width, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(metal, width * k, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(a, b);
     };
     auto headBar = [&](double cx, double w) {
         p.setPen(Qt::NoPen);
-        p.fillPath(roundRectPath(QRectF(cx - w / 2, 0, w, 1.5), 0.6), metal);
-        rod({cx - w / 2 + 0.4, 0.8}, {cx - w / 2 - 0.8, 2.4}, 0.9);
-        rod({cx + w / 2 - 0.4, 0.8}, {cx + w / 2 + 0.8, 2.4}, 0.9);
+        p.fillPath(roundRectPath(QRectF(cx - w / 2, 0, w, 1.5 * k), 0.6 * k), metal);
+        rod({cx - w / 2 + 0.4 * k, 0.8 * k}, {cx - w / 2 - 0.8 * k, 2.4 * k}, 0.9);
+        rod({cx + w / 2 - 0.4 * k, 0.8 * k}, {cx + w / 2 + 0.8 * k, 2.4 * k}, 0.9);
     };
-    // Insulators on the roof box.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x9a, 0x5a, 0x2a));
-    const double span = std::max(6.0, base * 0.5);
+    auto insulator = [&](double cx, double w) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x9a, 0x5a, 0x2a));
+        p.drawEllipse(QRectF(cx - w / 2, base - 1.6 * k, w, 1.6 * k));
+    };
     switch (d.collector) {
     case Collector::None:
         return;
     case Collector::SingleArm: {
-        const double a = std::max(3.5, base * 0.3);
-        const QPointF hinge(x + a, base - 0.6);
+        const double a = base * 0.3;
+        const QPointF hinge(x + a, base - 0.6 * k);
         const QPointF knee(x - a, base * 0.48);
-        const QPointF head(x + a * 0.15, 1.2);
-        p.drawEllipse(QRectF(hinge.x() - 1.2, base - 1.6, 2.4, 1.6));
+        const QPointF head(x + a * 0.15, 1.2 * k);
+        insulator(hinge.x(), 2.4 * k);
         rod(hinge, knee, 1.4);
-        rod({hinge.x() - 1.2, hinge.y()}, {knee.x() + 0.6, knee.y() + 1.2}, 0.6);
+        rod({hinge.x() - 1.2 * k, hinge.y()}, {knee.x() + 0.6 * k, knee.y() + 1.2 * k}, 0.6);
         rod(knee, head, 1.0);
-        headBar(head.x(), std::max(8.0, base * 0.5));
+        headBar(head.x(), base * 0.5);
         break;
     }
     case Collector::Diamond: {
+        const double span = base * 0.5;
         const double mid = base * 0.5;
-        p.drawEllipse(QRectF(x - span / 2 - 1.0, base - 1.6, 2.0, 1.6));
-        p.drawEllipse(QRectF(x + span / 2 - 1.0, base - 1.6, 2.0, 1.6));
-        const QPointF lf(x - span / 2, base - 0.8), rf(x + span / 2, base - 0.8);
+        insulator(x - span / 2, 2.0 * k);
+        insulator(x + span / 2, 2.0 * k);
+        const QPointF lf(x - span / 2, base - 0.8 * k), rf(x + span / 2, base - 0.8 * k);
         const QPointF lk(x - span * 0.8, mid), rk(x + span * 0.8, mid);
-        const QPointF lt(x - span * 0.3, 1.2), rt(x + span * 0.3, 1.2);
+        const QPointF lt(x - span * 0.3, 1.2 * k), rt(x + span * 0.3, 1.2 * k);
         rod(lf, rk, 1.0);
         rod(rf, lk, 1.0);
         rod(lk, rt, 0.9);
         rod(rk, lt, 0.9);
-        headBar(x, std::max(8.0, base * 0.55));
-        break;
-    }
-    case Collector::Bow: {
-        p.drawEllipse(QRectF(x - 2.0, base - 1.6, 4.0, 1.6));
-        const QPointF top(x - base * 0.3, 1.0);
-        rod({x - 1.6, base - 0.8}, {top.x() - 2.0, top.y()}, 0.9);
-        rod({x + 1.6, base - 0.8}, {top.x() + 2.0, top.y()}, 0.9);
-        headBar(top.x(), 6.0);
+        headBar(x, base * 0.55);
         break;
     }
     case Collector::Pole: {
-        p.fillPath(roundRectPath(QRectF(x - 2.5, base - 2.0, 5.0, 2.0), 0.6), metal);
-        const QPointF tip(x - base * 2.1, 1.6);
-        rod({x, base - 1.5}, tip, 1.1);
-        p.setPen(QPen(metal, 0.8));
+        p.fillPath(roundRectPath(QRectF(x - 2.5 * k, base - 2.0 * k, 5.0 * k, 2.0 * k), 0.6 * k), metal);
+        const QPointF tip(x - base * 2.1, 1.6 * k);
+        rod({x, base - 1.5 * k}, tip, 1.1);
+        p.setPen(QPen(metal, 0.8 * k));
         p.setBrush(QColor(0xc0, 0xc0, 0xc0));
-        p.drawEllipse(tip, 1.4, 1.4);
+        p.drawEllipse(tip, 1.4 * k, 1.4 * k);
         break;
     }
     }
@@ -416,9 +415,10 @@ void drawVehicle(QPainter &p, const VehicleDesign &d)
     for (const Box &b : d.windows)
         windows.append(QRectF(b.x, b.y, b.w, b.h));
     if (d.windows.isEmpty()) {
-        windows += windowRow(d, d.windowTop, d.windowBottom);
+        windows += windowRow(d, d.windowTop, d.windowBottom, true);
+        // The upper deck runs over the doors.
         if (d.upperBottom > d.upperTop)
-            windows += windowRow(d, d.upperTop, d.upperBottom);
+            windows += windowRow(d, d.upperTop, d.upperBottom, false);
     }
     for (const QRectF &w : windows)
         fillGlass(p, roundRectPath(w, 1.0).intersected(inner), d.window);
@@ -543,6 +543,7 @@ const QList<VehicleDesign> &vehicleDesigns()
             .bogies = {33, 122}, .axles = 2, .axlePitch = 18,
             .collector = Collector::SingleArm, .collectorX = {42, 118}, .collectorBase = 27,
             .doors = {{22, 6}, {133, 6}},
+            .windowTop = 37, .windowBottom = 46,
             .windows = {{12, 36, 5, 10}, {138, 36, 5, 10}, {3, 35, 6.5, 12}, {145.5, 35, 6.5, 12}},
             .louvres = {{32, 36, 26, 13}, {64.5, 36, 26, 13}, {97, 36, 26, 13}},
             .roofBoxes = {{28, 27, 99, 3}},
@@ -678,6 +679,7 @@ const QList<VehicleDesign> &vehicleDesigns()
             .bogies = {30, 111}, .axles = 2, .axlePitch = 18,
             .collector = Collector::SingleArm, .collectorX = {44}, .collectorBase = 43,
             .doors = {{21, 6}, {120, 6}},
+            .windowTop = 54, .windowBottom = 64,
             .windows = {{11, 53, 5, 11}, {125, 53, 5, 11}, {3, 52, 7, 13}, {131, 52, 7, 13}},
             .louvres = {{31, 53, 24, 15}, {58.5, 53, 24, 15}, {86, 53, 24, 15}},
             .roofBoxes = {{26, 43, 89, 3}},
@@ -686,6 +688,22 @@ const QList<VehicleDesign> &vehicleDesigns()
             .body = QColor(0xc6, 0xcc, 0xd2), .lower = QColor(0x2c, 0x30, 0x36), .stripe = QColor(0xc8, 0x1e, 0x28),
             .window = QColor(0x1e, 0x26, 0x30), .roof = QColor(0x8e, 0x96, 0x9e), .door = QColor(0xb4, 0xba, 0xc0),
             .frame = QColor(0x2c, 0x2c, 0x2e),
+        });
+
+        // The small tram of the window icon: few, large shapes.
+        all.append({
+            .name = "icon", .width = 22, .height = 17,
+            .roofY = 6.5, .floorY = 14.6, .wheelR = 2,
+            .rear = End::Rounded, .front = End::Rounded, .rearLen = 3.5, .frontLen = 3.5,
+            .bogies = {5, 17}, .axles = 1, .axlePitch = 0,
+            .collector = Collector::Diamond, .collectorX = {11}, .collectorBase = 6,
+            .doors = {{11, 3.4}},
+            .windowTop = 8, .windowBottom = 11.2, .windowPitch = 4,
+            .screenIn = 2.8, .screenOut = 0, .screenTop = 8, .screenBottom = 11.2, .rearScreen = true,
+            .lowerTop = 12.8,
+            .body = QColor(0x1e, 0x5a, 0xb4), .lower = QColor(0x30, 0x30, 0x34), .stripe = QColor(0xf0, 0xf0, 0xf0),
+            .window = QColor(0xd8, 0xe8, 0xf4), .roof = QColor(0x1e, 0x5a, 0xb4), .door = QColor(0xf4, 0xc0, 0x20),
+            .frame = QColor(0x30, 0x30, 0x30),
         });
 
         return all;

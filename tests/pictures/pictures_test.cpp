@@ -1,0 +1,519 @@
+// Checks the committed pictures in assets/: their containers byte by byte
+// (sizes and depths straight from the headers), that Qt loads them, and what
+// the game relies on in their content.
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#ifndef ROCKFLING_ASSETS_DIR
+#error "ROCKFLING_ASSETS_DIR must name the assets folder"
+#endif
+
+namespace {
+
+QString assetPath(const std::string &name)
+{
+    return QStringLiteral(ROCKFLING_ASSETS_DIR "/") + QString::fromStdString(name);
+}
+
+std::optional<QByteArray> readAsset(const std::string &name)
+{
+    QFile file(assetPath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+std::uint32_t le32(const QByteArray &bytes, int offset)
+{
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<std::uint8_t>(bytes.at(offset + i));
+    return v;
+}
+
+int le16(const QByteArray &bytes, int offset)
+{
+    return static_cast<std::uint8_t>(bytes.at(offset)) | (static_cast<std::uint8_t>(bytes.at(offset + 1)) << 8);
+}
+
+std::string doubled(const std::string &name)
+{
+    const auto dot = name.rfind('.');
+    return name.substr(0, dot) + "@2x" + name.substr(dot);
+}
+
+bool farFromWhite(QRgb c)
+{
+    constexpr int kMargin = 40;
+    return qRed(c) < 255 - kMargin || qGreen(c) < 255 - kMargin || qBlue(c) < 255 - kMargin;
+}
+
+// ---------------------------------------------------------------- bitmaps
+
+enum class Content { Vehicle, Horse, Splash, Dark, Arrow };
+
+struct BitmapCase {
+    std::string file;
+    int width;
+    int height;
+    int bits;
+    Content content;
+    double heading = 0; // arrows: degrees clockwise from pointing right
+};
+
+std::ostream &operator<<(std::ostream &os, const BitmapCase &c)
+{
+    return os << c.file;
+}
+
+const BitmapCase kBitmaps[] = {
+    {"imgPix1.bmp", 147, 90, 24, Content::Vehicle},
+    {"imgPix2.bmp", 175, 90, 24, Content::Vehicle},
+    {"imgPix3.bmp", 112, 72, 24, Content::Vehicle},
+    {"imgPix4.bmp", 68, 43, 24, Content::Vehicle},
+    {"imgPix5.bmp", 155, 90, 24, Content::Vehicle},
+    {"imgPix13.bmp", 76, 61, 24, Content::Vehicle},
+    {"imgPix15.bmp", 159, 90, 24, Content::Vehicle},
+    {"imgPix16.bmp", 104, 72, 24, Content::Vehicle},
+    {"imgPix19.bmp", 61, 55, 24, Content::Vehicle},
+    {"imgPix20.bmp", 66, 43, 24, Content::Vehicle},
+    {"imgPix21.bmp", 62, 61, 24, Content::Vehicle},
+    {"citadis.bmp", 144, 91, 24, Content::Vehicle},
+    {"siemens.bmp", 141, 113, 24, Content::Vehicle},
+    {"imgPix6.bmp", 67, 46, 8, Content::Horse},
+    {"imgPix7.bmp", 62, 43, 8, Content::Horse},
+    {"imgPix8.bmp", 68, 39, 8, Content::Horse},
+    {"splash.bmp", 291, 143, 24, Content::Splash},
+    {"logo.bmp", 219, 45, 24, Content::Dark},
+    {"strip_top.bmp", 37, 89, 24, Content::Dark},
+    {"strip_bottom.bmp", 20, 14, 24, Content::Dark},
+    {"arrow_right.bmp", 15, 12, 24, Content::Arrow, 0},
+    {"arrow_left.bmp", 15, 12, 24, Content::Arrow, 180},
+    {"arrow_down.bmp", 12, 15, 24, Content::Arrow, 90},
+    {"arrow_up.bmp", 12, 15, 24, Content::Arrow, 270},
+    {"arrow_down_right.bmp", 11, 11, 24, Content::Arrow, 45},
+    {"arrow_down_left.bmp", 11, 11, 24, Content::Arrow, 135},
+    {"arrow_up_right.bmp", 11, 11, 24, Content::Arrow, 315},
+    {"arrow_up_left.bmp", 11, 11, 24, Content::Arrow, 225},
+};
+
+class BitmapFile : public ::testing::TestWithParam<BitmapCase> {};
+
+// Both scales of a bitmap: the file name, the expected size, the scale.
+struct Scaled {
+    std::string file;
+    int width, height, scale;
+};
+
+std::vector<Scaled> bothScales(const BitmapCase &c)
+{
+    return {{c.file, c.width, c.height, 1}, {doubled(c.file), 2 * c.width, 2 * c.height, 2}};
+}
+
+TEST_P(BitmapFile, HeadersGiveSizeAndDepth)
+{
+    const BitmapCase &c = GetParam();
+    for (const Scaled &s : bothScales(c)) {
+        SCOPED_TRACE(s.file);
+        const auto bytes = readAsset(s.file);
+        ASSERT_TRUE(bytes.has_value());
+        ASSERT_GE(bytes->size(), 54);
+        EXPECT_EQ(bytes->left(2), QByteArray("BM"));
+        EXPECT_EQ(le32(*bytes, 2), static_cast<std::uint32_t>(bytes->size()));
+        EXPECT_EQ(le32(*bytes, 14), 40u); // BITMAPINFOHEADER
+        EXPECT_EQ(static_cast<int>(le32(*bytes, 18)), s.width);
+        EXPECT_EQ(static_cast<int>(le32(*bytes, 22)), s.height); // positive: bottom-up
+        EXPECT_EQ(le16(*bytes, 26), 1);
+        EXPECT_EQ(le16(*bytes, 28), c.bits);
+        EXPECT_EQ(le32(*bytes, 30), 0u); // uncompressed
+        const int table = c.bits == 8 ? 256 * 4 : 0;
+        EXPECT_EQ(le32(*bytes, 10), 54u + table);
+        const int stride = ((s.width * c.bits + 31) / 32) * 4;
+        EXPECT_EQ(bytes->size(), 54 + table + stride * s.height);
+        if (c.bits == 8) {
+            EXPECT_EQ(le32(*bytes, 46), 256u);
+        }
+    }
+}
+
+TEST_P(BitmapFile, QtLoadsBothScalesTwiceApart)
+{
+    const BitmapCase &c = GetParam();
+    const QImage one(assetPath(c.file));
+    const QImage two(assetPath(doubled(c.file)));
+    ASSERT_FALSE(one.isNull());
+    ASSERT_FALSE(two.isNull());
+    EXPECT_EQ(one.size(), QSize(c.width, c.height));
+    EXPECT_EQ(two.size(), 2 * one.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, BitmapFile, ::testing::ValuesIn(kBitmaps),
+                         [](const auto &info) { return info.param.file.substr(0, info.param.file.find('.')); });
+
+// ------------------------------------------------------------ content
+
+std::vector<Scaled> scaledOf(Content content)
+{
+    std::vector<Scaled> out;
+    for (const BitmapCase &c : kBitmaps)
+        if (c.content == content)
+            for (const Scaled &s : bothScales(c))
+                out.push_back(s);
+    return out;
+}
+
+// The whole picture is the click target: the vehicle touches every edge.
+TEST(PictureContent, VehiclesReachAllFourEdges)
+{
+    for (const Scaled &s : scaledOf(Content::Vehicle)) {
+        SCOPED_TRACE(s.file);
+        const QImage image(assetPath(s.file));
+        ASSERT_FALSE(image.isNull());
+        const int w = image.width();
+        const int h = image.height();
+        bool top = false, bottom = false, left = false, right = false;
+        for (int x = 0; x < w; ++x) {
+            top = top || farFromWhite(image.pixel(x, 0));
+            bottom = bottom || farFromWhite(image.pixel(x, h - 1));
+        }
+        for (int y = 0; y < h; ++y) {
+            left = left || farFromWhite(image.pixel(0, y));
+            right = right || farFromWhite(image.pixel(w - 1, y));
+        }
+        EXPECT_TRUE(top);
+        EXPECT_TRUE(bottom);
+        EXPECT_TRUE(left);
+        EXPECT_TRUE(right);
+        // ...and the white ground shows around its outline.
+        int ground = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                ground += image.pixel(x, y) == qRgb(255, 255, 255);
+        EXPECT_GT(ground, w * h / 20);
+        EXPECT_LT(ground, w * h / 2);
+    }
+}
+
+TEST(PictureContent, VehiclesAreAllDifferent)
+{
+    std::set<QRgb> averages;
+    int count = 0;
+    for (const BitmapCase &c : kBitmaps) {
+        if (c.content != Content::Vehicle)
+            continue;
+        const QImage image = QImage(assetPath(c.file)).scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        ASSERT_FALSE(image.isNull()) << c.file;
+        averages.insert(image.pixel(0, 0));
+        ++count;
+    }
+    EXPECT_EQ(static_cast<int>(averages.size()), count);
+}
+
+// Black horses on white, drawn with a grey palette for their soft edges.
+TEST(PictureContent, HorsesAreBlackOnWhite)
+{
+    for (const Scaled &s : scaledOf(Content::Horse)) {
+        SCOPED_TRACE(s.file);
+        const QImage image(assetPath(s.file));
+        ASSERT_FALSE(image.isNull());
+        int black = 0, white = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const int g = qGray(image.pixel(x, y));
+                black += g < 40;
+                white += g > 215;
+                EXPECT_EQ(qRed(image.pixel(x, y)), qBlue(image.pixel(x, y)));
+            }
+        }
+        const double area = image.width() * image.height();
+        EXPECT_GT(black / area, 0.15);
+        EXPECT_GT(white / area, 0.30);
+    }
+}
+
+// The credit line is printed over the bottom-right corner of the splash.
+TEST(PictureContent, SplashKeepsTheCreditCornerBlack)
+{
+    for (const Scaled &s : scaledOf(Content::Splash)) {
+        SCOPED_TRACE(s.file);
+        const QImage image(assetPath(s.file));
+        ASSERT_FALSE(image.isNull());
+        int lit = 0;
+        for (int y = 118 * s.scale; y < image.height(); ++y)
+            for (int x = 160 * s.scale; x < image.width(); ++x)
+                lit += image.pixel(x, y) != qRgb(0, 0, 0);
+        EXPECT_EQ(lit, 0);
+        // The rest is not empty: the name and the vehicle are there.
+        int bright = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                bright += qGray(image.pixel(x, y)) > 128;
+        EXPECT_GT(bright, image.width() * image.height() / 50);
+    }
+}
+
+// Grey text (#808080) is laid over the bands: their ground must stay dark.
+TEST(PictureContent, BandsAndLogoHaveADarkGround)
+{
+    for (const Scaled &s : scaledOf(Content::Dark)) {
+        SCOPED_TRACE(s.file);
+        const QImage image(assetPath(s.file));
+        ASSERT_FALSE(image.isNull());
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                dark += qGray(image.pixel(x, y)) < 0x40;
+        EXPECT_GT(dark, image.width() * image.height() * 6 / 10);
+    }
+}
+
+// An arrow is broad at its head and narrow along its shaft: measured across
+// its heading, the light pixels ahead of the middle spread further than those
+// behind it.
+TEST(PictureContent, ArrowsPointInTheirHeading)
+{
+    for (const BitmapCase &c : kBitmaps) {
+        if (c.content != Content::Arrow)
+            continue;
+        for (const Scaled &s : bothScales(c)) {
+            SCOPED_TRACE(s.file);
+            const QImage image(assetPath(s.file));
+            ASSERT_FALSE(image.isNull());
+            const double a = c.heading * std::numbers::pi / 180;
+            double ahead = 0, behind = 0;
+            int lit = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (qGray(image.pixel(x, y)) < 0x90)
+                        continue;
+                    ++lit;
+                    const double dx = x + 0.5 - image.width() / 2.0;
+                    const double dy = y + 0.5 - image.height() / 2.0;
+                    const double along = dx * std::cos(a) + dy * std::sin(a);
+                    const double across = std::abs(-dx * std::sin(a) + dy * std::cos(a));
+                    if (along > 0.5 * s.scale)
+                        ahead = std::max(ahead, across);
+                    else if (along < -0.5 * s.scale)
+                        behind = std::max(behind, across);
+                }
+            }
+            EXPECT_GT(lit, image.width() * image.height() / 6);
+            EXPECT_GT(behind, 0);
+            EXPECT_GT(ahead, 1.6 * behind);
+            // Light on dark: the corners are dark.
+            EXPECT_LT(qGray(image.pixel(0, 0)), 0x40);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- icons
+
+struct IconCase {
+    std::string file;
+    std::vector<int> sizes;
+};
+
+std::ostream &operator<<(std::ostream &os, const IconCase &c)
+{
+    return os << c.file;
+}
+
+class IconFile : public ::testing::TestWithParam<IconCase> {};
+
+TEST_P(IconFile, HoldsEachSize)
+{
+    const IconCase &c = GetParam();
+    const auto bytes = readAsset(c.file);
+    ASSERT_TRUE(bytes.has_value());
+    ASSERT_GE(bytes->size(), 6 + 16 * static_cast<int>(c.sizes.size()));
+    EXPECT_EQ(le16(*bytes, 0), 0);
+    EXPECT_EQ(le16(*bytes, 2), 1); // icon
+    ASSERT_EQ(le16(*bytes, 4), static_cast<int>(c.sizes.size()));
+
+    std::vector<int> inDirectory;
+    for (int i = 0; i < le16(*bytes, 4); ++i) {
+        const int entry = 6 + 16 * i;
+        inDirectory.push_back(static_cast<std::uint8_t>(bytes->at(entry)));
+        const auto size = le32(*bytes, entry + 8);
+        const auto offset = le32(*bytes, entry + 12);
+        EXPECT_LE(offset + size, static_cast<std::uint32_t>(bytes->size()));
+    }
+    EXPECT_EQ(inDirectory, c.sizes);
+
+    QImageReader reader(assetPath(c.file), "ico");
+    ASSERT_TRUE(reader.canRead()) << reader.errorString().toStdString();
+    EXPECT_EQ(reader.imageCount(), static_cast<int>(c.sizes.size()));
+    std::vector<int> loaded;
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        ASSERT_TRUE(reader.jumpToImage(i));
+        const QImage image = reader.read();
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.width(), image.height());
+        loaded.push_back(image.width());
+        // Transparent corner, opaque centre (the tram in its sights).
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 255);
+    }
+    EXPECT_EQ(loaded, c.sizes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, IconFile,
+                         ::testing::Values(IconCase{"rockfling.ico", {16, 32}},
+                                           IconCase{"rockfling@2x.ico", {32, 64}}),
+                         [](const auto &info) { return info.index == 0 ? std::string("one") : std::string("two"); });
+
+TEST(DesktopIcons, EverySizeLoads)
+{
+    for (int side : {16, 22, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(side);
+        const QImage image(assetPath("hicolor/" + std::to_string(side) + "x" + std::to_string(side) +
+                                     "/rockfling.png"));
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), QSize(side, side));
+        EXPECT_TRUE(image.hasAlphaChannel());
+    }
+}
+
+// ---------------------------------------------------------------- pointer
+
+struct CursorCase {
+    std::string file;
+    int side;
+};
+
+std::ostream &operator<<(std::ostream &os, const CursorCase &c)
+{
+    return os << c.file;
+}
+
+class CursorFile : public ::testing::TestWithParam<CursorCase> {};
+
+// AND-mask bit of pixel (x, y): set means transparent.
+bool maskBit(const QByteArray &bytes, int image, int side, int x, int y)
+{
+    const int colourStride = ((side * 4 + 31) / 32) * 4;
+    const int maskStride = ((side + 31) / 32) * 4;
+    const int mask = image + 40 + 16 * 4 + colourStride * side;
+    const int row = side - 1 - y;
+    return (static_cast<std::uint8_t>(bytes.at(mask + row * maskStride + x / 8)) >> (7 - x % 8)) & 1;
+}
+
+TEST_P(CursorFile, SixteenColoursWithTheHotSpotInTheMiddle)
+{
+    const CursorCase &c = GetParam();
+    const auto bytes = readAsset(c.file);
+    ASSERT_TRUE(bytes.has_value());
+    ASSERT_GE(bytes->size(), 22 + 40);
+    EXPECT_EQ(le16(*bytes, 0), 0);
+    EXPECT_EQ(le16(*bytes, 2), 2); // cursor
+    EXPECT_EQ(le16(*bytes, 4), 1);
+    EXPECT_EQ(static_cast<std::uint8_t>(bytes->at(6)), c.side);
+    EXPECT_EQ(static_cast<std::uint8_t>(bytes->at(7)), c.side);
+    EXPECT_EQ(static_cast<std::uint8_t>(bytes->at(8)), 16);
+    EXPECT_EQ(le16(*bytes, 10), c.side / 2); // hot spot x
+    EXPECT_EQ(le16(*bytes, 12), c.side / 2); // hot spot y
+    const int image = static_cast<int>(le32(*bytes, 18));
+    const int colourStride = ((c.side * 4 + 31) / 32) * 4;
+    const int maskStride = ((c.side + 31) / 32) * 4;
+    ASSERT_EQ(bytes->size(), image + 40 + 16 * 4 + (colourStride + maskStride) * c.side);
+    EXPECT_EQ(static_cast<int>(le32(*bytes, 14)), bytes->size() - image);
+    EXPECT_EQ(le32(*bytes, image), 40u);
+    EXPECT_EQ(static_cast<int>(le32(*bytes, image + 4)), c.side);
+    EXPECT_EQ(static_cast<int>(le32(*bytes, image + 8)), 2 * c.side); // colours and mask
+    EXPECT_EQ(le16(*bytes, image + 14), 4);
+
+    // The cross goes through the hot spot and spans the whole square; the
+    // corners show the screen through.
+    const int mid = c.side / 2;
+    EXPECT_FALSE(maskBit(*bytes, image, c.side, mid, mid));
+    for (int i : {0, c.side - 1}) {
+        EXPECT_FALSE(maskBit(*bytes, image, c.side, mid, i));
+        EXPECT_FALSE(maskBit(*bytes, image, c.side, i, mid));
+    }
+    EXPECT_TRUE(maskBit(*bytes, image, c.side, 0, 0));
+    EXPECT_TRUE(maskBit(*bytes, image, c.side, c.side - 1, c.side - 1));
+    // The ring: about 19 pixels across at 1x, measured just beside the
+    // horizontal line, and clear between it and the middle.
+    const int scale = c.side / 32;
+    int leftmost = c.side, rightmost = -1;
+    for (int x = 0; x < c.side; ++x) {
+        if (x / scale == mid / scale || maskBit(*bytes, image, c.side, x, mid - 1))
+            continue;
+        leftmost = std::min(leftmost, x);
+        rightmost = std::max(rightmost, x);
+    }
+    const int across = rightmost - leftmost + 1;
+    EXPECT_GE(across, 17 * scale);
+    EXPECT_LE(across, 21 * scale);
+    EXPECT_EQ(leftmost + rightmost + 1, c.side + scale); // centred on the hot spot's pixel
+    EXPECT_TRUE(maskBit(*bytes, image, c.side, mid + c.side / 8, mid + c.side / 8));
+}
+
+TEST_P(CursorFile, PngTwinMatchesTheCursor)
+{
+    const CursorCase &c = GetParam();
+    std::string png = c.file.substr(0, c.file.rfind('.')) + ".png";
+    const QImage image(assetPath(png));
+    ASSERT_FALSE(image.isNull()) << png;
+    EXPECT_EQ(image.size(), QSize(c.side, c.side));
+    ASSERT_TRUE(image.hasAlphaChannel());
+    const auto bytes = readAsset(c.file);
+    ASSERT_TRUE(bytes.has_value());
+    const int offset = static_cast<int>(le32(*bytes, 18));
+    for (int y = 0; y < c.side; ++y)
+        for (int x = 0; x < c.side; ++x)
+            ASSERT_EQ(qAlpha(image.pixel(x, y)) >= 128, !maskBit(*bytes, offset, c.side, x, y)) << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, CursorFile,
+                         ::testing::Values(CursorCase{"crosshair.cur", 32}, CursorCase{"crosshair@2x.cur", 64}),
+                         [](const auto &info) { return std::string(info.index == 0 ? "one" : "two"); });
+
+// ---------------------------------------------------------------- list
+
+TEST(PictureList, NamesEveryRuntimePicture)
+{
+    const auto bytes = readAsset("files.cmake");
+    ASSERT_TRUE(bytes.has_value());
+    const QString text = QString::fromUtf8(*bytes);
+    ASSERT_TRUE(text.contains("set(ROCKFLING_PICTURES"));
+    std::vector<std::string> expected;
+    for (const BitmapCase &c : kBitmaps) {
+        expected.push_back(c.file);
+        expected.push_back(doubled(c.file));
+    }
+    for (const char *f : {"rockfling.ico", "rockfling@2x.ico", "crosshair.cur", "crosshair@2x.cur", "crosshair.png",
+                          "crosshair@2x.png"})
+        expected.push_back(f);
+    int listed = 0;
+    for (const QString &line : text.split('\n')) {
+        const QString entry = line.trimmed();
+        if (entry.isEmpty() || entry.startsWith('#') || entry.startsWith("set(") || entry == ")")
+            continue;
+        ++listed;
+        EXPECT_TRUE(QFile::exists(assetPath(entry.toStdString()))) << entry.toStdString();
+        EXPECT_FALSE(entry.startsWith("hicolor/")) << entry.toStdString();
+    }
+    for (const std::string &f : expected)
+        EXPECT_TRUE(text.contains(QString::fromStdString("    " + f + "\n"))) << f;
+    EXPECT_EQ(listed, static_cast<int>(expected.size()));
+}
+
+} // namespace
