@@ -35,6 +35,9 @@ QFont to_qfont(const Font& f) {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(static_cast<int>(std::lround(f.size_pt * 96.0 / 72.0)));
     font.setBold(f.bold);
+    // The design's bold captions were sized for a wider face: "Hits:      /"
+    // must put its slash in the gap between the count and target labels.
+    if (f.bold && f.name == "MS Sans Serif") font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
     return font;
 }
 

@@ -8,7 +8,7 @@
 namespace rockfling {
 
 // Version line in the bottom right corner of the splash picture.
-inline constexpr std::string_view kSplashVersionCaption = "v 2.3 by www.rockfling.example";
+inline constexpr std::string_view kSplashVersionCaption = "v 2.3 by rockfling.example";
 
 extern const rf::WindowDesign kSplashDesign;
 
