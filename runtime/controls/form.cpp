@@ -55,11 +55,18 @@ void Form::attach(std::unique_ptr<FormView> view) { view_ = std::move(view); }
 void Form::resize(float outer_width, float outer_height) {
     const float w = std::max(0.0f, outer_width - kFrameWidthTwips);
     const float h = std::max(0.0f, outer_height - kFrameHeightTwips);
-    if (view_) view_->resize_client(w, h);
+    if (view_) {
+        // The toolkit reports its whole-pixel size back from inside; the
+        // size asked for is the one that counts, and raises Resize once.
+        resizing_ = true;
+        view_->resize_client(w, h);
+        resizing_ = false;
+    }
     client_resized(w, h);
 }
 
 void Form::client_resized(float width_twips, float height_twips) {
+    if (resizing_ || retired_) return;
     if (width_twips == client_width_ && height_twips == client_height_) return;
     client_width_ = width_twips;
     client_height_ = height_twips;
@@ -67,7 +74,7 @@ void Form::client_resized(float width_twips, float height_twips) {
 }
 
 void Form::show() {
-    if (visible_) return;
+    if (visible_ || retired_) return;
     visible_ = true;
     if (view_) view_->set_visible(true);
     if (!shown_once_) {
@@ -83,23 +90,22 @@ void Form::hide() {
 }
 
 void Form::unload() {
-    if (unload_request) unload_request();
+    if (!retired_ && unload_request) unload_request();
 }
 
 void Form::raise_load() {
-    if (on_load) runtime_.dispatch(on_load);
+    if (!retired_ && on_load) runtime_.dispatch(on_load);
 }
 
 void Form::raise_unload() {
-    if (on_unload) runtime_.dispatch(on_unload);
+    if (!retired_ && on_unload) runtime_.dispatch(on_unload);
 }
 
 void Form::retire() {
     for (auto& c : controls_)
         if (auto* t = dynamic_cast<Timer*>(c.get())) t->set_enabled(false);
-    on_load = on_resize = on_unload = nullptr;
-    unload_request = nullptr;
     hide();
+    retired_ = true;
 }
 
 FormSlot::FormSlot(Runtime& runtime, const WindowDesign& design, Binder bind)
@@ -116,6 +122,9 @@ Form& FormSlot::get() {
         form_->unload_request = [this] { unload(); };
         if (bind_) bind_(*form_);
         form_->raise_load();
+        // A window that unloads itself from its own Load is gone before
+        // anyone could use it: a programming error, as in any forms runtime.
+        if (!form_) throw std::logic_error("window " + std::string(design_.name) + " unloaded itself while loading");
     }
     return *form_;
 }

@@ -77,7 +77,9 @@ public:
     std::function<void()> unload_request;
     void raise_load();
     void raise_unload();
-    // Stops every timer and hides the window: nothing of it runs again.
+    // Stops every timer and hides the window: nothing of it runs again. The
+    // handlers stay in place (one of them may be running) until the window
+    // is destroyed after the outermost event.
     void retire();
 
 private:
@@ -89,6 +91,8 @@ private:
     float client_width_, client_height_;
     bool visible_ = false;
     bool shown_once_ = false;
+    bool resizing_ = false;  // inside resize(): the view's own report is not news
+    bool retired_ = false;   // unloaded: waits for destruction, raises nothing more
 };
 
 // Holds a window that is created on first reference and destroyed when

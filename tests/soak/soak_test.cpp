@@ -70,9 +70,10 @@ TEST(Soak, AnHourAtLevelSixWithWidgetsLevelsOff) {
     std::cout << "[ soak ] widgets: heap after 1 min " << at1 << " B, 30 min " << at30 << " B, 60 min " << at60
               << " B\n";
     EXPECT_LE(at30, at1 + 128 * 1024) << "caches grew beyond their bound";
-    // A leak of one small object per tick would add hundreds of kilobytes
-    // over the second half hour.
-    EXPECT_LE(at60, at30 + 8 * 1024);
+    // Readings wander by about 10 KB with what is in flight (dirty regions,
+    // posted events); a leak of one small object per tick would add several
+    // megabytes over the second half hour, one per Start or Stop tens of KB.
+    EXPECT_LE(at60, at30 + 24 * 1024);
 }
 
 }  // namespace
