@@ -1,5 +1,5 @@
-# Sourced by ./play and ./check: installs what is missing, then configures
-# and builds. Usage: rockfling_setup BUILD_DIR [cmake options...]
+# Sourced by ./play and ./check: installs what is missing on a Debian or
+# Ubuntu machine, from the one list in tools/debian-packages.txt.
 set -euo pipefail
 
 ROCKFLING_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -23,8 +23,9 @@ rockfling_install_packages() {
   fi
 }
 
+# Configures and builds one of the presets in CMakePresets.json.
 rockfling_build() {
-  local dir="$1"; shift
-  cmake -S "$ROCKFLING_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$dir" -j "$(nproc)"
+  cd "$ROCKFLING_ROOT"
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1" -j "$(nproc)"
 }

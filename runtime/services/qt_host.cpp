@@ -75,6 +75,9 @@ int run_qt_program(int argc, char** argv, const std::function<std::shared_ptr<vo
     std::shared_ptr<void> program = start(runtime);
     const int status = runtime.ended() ? 0 : QApplication::exec();
     program.reset();  // windows go before the runtime and the application
+    // Windows hand their widgets to deleteLater (they may be inside one of
+    // their own events when unloaded); the loop has ended, so delete them now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return status;
 }
 
