@@ -1,5 +1,7 @@
 #include "runtime/controls/control.h"
 
+#include <utility>
+
 #include "runtime/controls/form.h"
 #include "runtime/services/runtime.h"
 
@@ -38,6 +40,24 @@ void Control::set_visible(bool v) {
 
 bool Control::contains(float x, float y) const {
     return x >= left_ && y >= top_ && x < left_ + width_ && y < top_ + height_;
+}
+
+void Control::changed(Aspect what) {
+    if (!view_) return;
+    Runtime& rt = form_.runtime();
+    if (rt.depth() == 0) {
+        view_->update(what);  // outside any handler: show it now
+        return;
+    }
+    if (stale_ == 0) rt.defer_view(*this);
+    stale_ |= 1u << static_cast<unsigned>(what);
+}
+
+void Control::flush_view() {
+    unsigned stale = std::exchange(stale_, 0u);
+    if (!view_) return;
+    for (unsigned aspect = 0; stale != 0; ++aspect, stale >>= 1)
+        if (stale & 1u) view_->update(static_cast<Aspect>(aspect));
 }
 
 void Control::raise(const std::function<void()>& handler) {

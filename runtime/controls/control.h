@@ -55,10 +55,13 @@ public:
     void attach(ControlView* view) { view_ = view; }
     ControlView* view() const { return view_; }
 
+    // Brings the view up to date with every aspect changed while a handler
+    // ran: a tick that hides and re-shows the same arrow, or moves a vehicle
+    // along both axes, costs the widget one update or none.
+    void flush_view();
+
 protected:
-    void changed(Aspect what) {
-        if (view_) view_->update(what);
-    }
+    void changed(Aspect what);
     // Runs an event handler through the runtime (skipped once the program ended).
     void raise(const std::function<void()>& handler);
 
@@ -70,6 +73,7 @@ private:
     float left_, top_, width_, height_;
     bool visible_;
     ControlView* view_ = nullptr;
+    unsigned stale_ = 0;  // aspects changed inside a handler, not yet shown
 };
 
 }  // namespace rf

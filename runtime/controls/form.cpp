@@ -33,6 +33,7 @@ Form::Form(Runtime& runtime, const WindowDesign& design)
 }
 
 Form::~Form() {
+    runtime_.forget_views(*this);
     // Controls drop their views before the view (and its widgets) goes.
     for (auto& c : controls_) c->attach(nullptr);
     view_.reset();

@@ -16,7 +16,9 @@ Image::~Image() = default;
 
 const QPixmap& Image::Pixels::for_screen(qreal device_pixel_ratio) const {
     if (pixmap.isNull()) {
-        if (device_pixel_ratio > 1.0 && !two.isNull()) {
+        QImage two;
+        if (device_pixel_ratio > 1.0 && !two_path.isEmpty()) two = QImage(two_path);
+        if (!two.isNull()) {
             pixmap = QPixmap::fromImage(two);
             pixmap.setDevicePixelRatio(2.0);
         } else {
@@ -37,7 +39,7 @@ std::shared_ptr<const Image> Image::load(std::string_view name) {
     pixels->one = QImage(path);
     const int dot = path.lastIndexOf(u'.');
     const QString path2 = dot < 0 ? path + QStringLiteral("@2x") : path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
-    if (QFile::exists(path2)) pixels->two = QImage(path2);
+    if (QFile::exists(path2)) pixels->two_path = path2;
     auto image = std::make_shared<const Image>(std::string(name), std::move(pixels));
     cache[std::string(name)] = image;
     return image;

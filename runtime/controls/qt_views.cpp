@@ -86,7 +86,9 @@ private:
 class PictureWidget final : public QWidget, public ControlView {
 public:
     PictureWidget(QWidget* parent, PictureBox& c) : QWidget(parent), c_(c) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
+        // Not marked opaque on purpose: for an opaque widget a move copies its
+        // pixels inside the backing store, which costs a moving vehicle more
+        // than repainting its old and new rectangles.
         if (c.design().flags & kCrossPointer) {
             static const QCursor cross(QPixmap(QStringLiteral(":/crosshair.png")), 16, 16);
             setCursor(cross);

@@ -10,6 +10,7 @@ void Runtime::dispatch(const std::function<void()>& handler) {
         Runtime& rt;
         explicit Depth(Runtime& r) : rt(r) { ++rt.depth_; }
         ~Depth() {
+            rt.flush_views();
             if (--rt.depth_ == 0) rt.collect();
         }
     } depth(*this);
@@ -32,7 +33,21 @@ void Runtime::collect() {
 
 void Runtime::message_box(std::string_view text) {
     if (ended_) return;
+    flush_views();  // the player sees the state the message speaks of
     host_.message_box(kApplicationTitle, text);
+}
+
+void Runtime::flush_views() {
+    // Flushing may (through the toolkit) run code that changes more.
+    while (!stale_views_.empty()) {
+        auto stale = std::move(stale_views_);
+        stale_views_.clear();
+        for (Control* c : stale) c->flush_view();
+    }
+}
+
+void Runtime::forget_views(const Form& form) {
+    std::erase_if(stale_views_, [&form](Control* c) { return &c->form() == &form; });
 }
 
 void Runtime::end() {

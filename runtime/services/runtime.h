@@ -35,6 +35,12 @@ public:
     bool ended() const { return ended_; }
     int depth() const { return depth_; }
 
+    // Views catch up with their controls when a handler returns and before
+    // a message box opens, once per control however often it changed.
+    void defer_view(Control& control) { stale_views_.push_back(&control); }
+    void flush_views();
+    void forget_views(const Form& form);
+
 private:
     void collect();
 
@@ -42,6 +48,7 @@ private:
     bool ended_ = false;
     int depth_ = 0;
     std::vector<std::unique_ptr<Form>> retired_;
+    std::vector<Control*> stale_views_;
 };
 
 }  // namespace rf
