@@ -52,9 +52,16 @@ void QtHost::message_box(std::string_view title, std::string_view text) {
                             Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(bar, &release);
     }
+    // Over the game's window, also when a box follows a box (then no window
+    // is active for a moment).
+    QWidget* owner = QApplication::activeWindow();
+    if (!owner || qobject_cast<QMessageBox*>(owner)) {
+        owner = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !qobject_cast<QMessageBox*>(w) && w->objectName().startsWith(u"frm")) owner = w;
+    }
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(title.data(), qsizetype(title.size())),
-                    QString::fromUtf8(text.data(), qsizetype(text.size())), QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    QString::fromUtf8(text.data(), qsizetype(text.size())), QMessageBox::Ok, owner);
     box.setEscapeButton(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();

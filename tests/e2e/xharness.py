@@ -1,0 +1,467 @@
+"""A private X server, the game running on it, and the means to look at it.
+
+Everything here drives or reads a real X server: the pointer and the keyboard
+go through xdotool (XTEST, as a player's would), pictures come straight from
+the server's frame buffer (XGetImage on the root window, the same pixels
+`import -window root` saves), and window facts come from the server itself.
+Only the Python standard library is used; libX11 is reached through ctypes.
+"""
+
+from __future__ import annotations
+
+import ctypes
+import ctypes.util
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import tempfile
+import time
+import zlib
+from dataclasses import dataclass
+from typing import Callable, Iterator, Optional, TypeVar
+
+T = TypeVar("T")
+
+SCREEN_W, SCREEN_H = 1024, 768
+
+# How often the waits look again. Short: some of what the game shows lasts
+# half a second.
+POLL_S = 0.02
+
+
+class Timeout(AssertionError):
+    pass
+
+
+def wait_until(condition: Callable[[], T], timeout: float, what: str, interval: float = POLL_S) -> T:
+    """Polls condition until it returns something truthy, which is returned.
+    Fails with `what` once `timeout` seconds have gone by."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() >= deadline:
+            raise Timeout(f"timed out after {timeout:.1f} s waiting for {what}")
+        time.sleep(interval)
+
+
+def stays(condition: Callable[[], bool], duration: float, interval: float = POLL_S) -> bool:
+    """True when condition holds at every look for `duration` seconds."""
+    deadline = time.monotonic() + duration
+    while True:
+        if not condition():
+            return False
+        if time.monotonic() >= deadline:
+            return True
+        time.sleep(interval)
+
+
+# --------------------------------------------------------------------------
+# Pictures
+
+
+class Image:
+    """Packed 8-bit RGB pixels, rows top to bottom."""
+
+    def __init__(self, width: int, height: int, rgb: bytes):
+        assert len(rgb) == width * height * 3
+        self.width, self.height, self.rgb = width, height, rgb
+
+    def pixel(self, x: int, y: int) -> tuple[int, int, int]:
+        i = (y * self.width + x) * 3
+        return self.rgb[i], self.rgb[i + 1], self.rgb[i + 2]
+
+    def row(self, y: int, x0: int = 0, x1: Optional[int] = None) -> bytes:
+        x1 = self.width if x1 is None else x1
+        base = y * self.width * 3
+        return self.rgb[base + x0 * 3 : base + x1 * 3]
+
+    def crop(self, x: int, y: int, w: int, h: int) -> "Image":
+        assert 0 <= x and 0 <= y and x + w <= self.width and y + h <= self.height, (x, y, w, h)
+        return Image(w, h, b"".join(self.row(yy, x, x + w) for yy in range(y, y + h)))
+
+    def pixels(self) -> Iterator[tuple[int, int, int]]:
+        b = self.rgb
+        for i in range(0, len(b), 3):
+            yield b[i], b[i + 1], b[i + 2]
+
+    def count(self, test: Callable[[tuple[int, int, int]], bool]) -> int:
+        return sum(1 for p in self.pixels() if test(p))
+
+    def fraction(self, test: Callable[[tuple[int, int, int]], bool]) -> float:
+        return self.count(test) / float(self.width * self.height)
+
+    def bbox_not(self, colour: tuple[int, int, int]) -> Optional[tuple[int, int, int, int]]:
+        """(left, top, right, bottom), inclusive, of every pixel that is not
+        the grey (or white, or black) `colour`; None when all of them are."""
+        assert colour[0] == colour[1] == colour[2], "a grey level, so one byte value throughout"
+        # bytes.strip finds a row's ends fast enough to keep up with a
+        # moving picture.
+        byte = bytes([colour[0]])
+        plain = byte * (self.width * 3)
+        left, right, top, bottom = self.width, -1, None, None
+        for y in range(self.height):
+            r = self.row(y)
+            if r == plain:
+                continue
+            first = (len(r) - len(r.lstrip(byte))) // 3
+            last = (len(r.rstrip(byte)) - 1) // 3
+            left, right = min(left, first), max(right, last)
+            top = y if top is None else top
+            bottom = y
+        return None if top is None else (left, top, right, bottom)
+
+    def differs(self, other: "Image") -> int:
+        """How many pixels differ (the sizes must match)."""
+        assert (self.width, self.height) == (other.width, other.height)
+        if self.rgb == other.rgb:
+            return 0
+        a, b = self.rgb, other.rgb
+        return sum(1 for i in range(0, len(a), 3) if a[i : i + 3] != b[i : i + 3])
+
+    def __eq__(self, other: object) -> bool:
+        return isinstance(other, Image) and (self.width, self.height, self.rgb) == (other.width, other.height, other.rgb)
+
+    def __hash__(self) -> int:
+        return hash((self.width, self.height, self.rgb))
+
+    def __repr__(self) -> str:
+        return f"<Image {self.width}x{self.height} crc {zlib.crc32(self.rgb):08x}>"
+
+    def save_png(self, path: str) -> None:
+        raw = b"".join(b"\x00" + self.row(y) for y in range(self.height))
+
+        def chunk(kind: bytes, data: bytes) -> bytes:
+            return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n")
+            f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)))
+            f.write(chunk(b"IDAT", zlib.compress(raw, 6)))
+            f.write(chunk(b"IEND", b""))
+
+
+def is_black(p: tuple[int, int, int]) -> bool:
+    return p == (0, 0, 0)
+
+
+# --------------------------------------------------------------------------
+# libX11 through ctypes
+
+
+class _XImage(ctypes.Structure):
+    _fields_ = [
+        ("width", ctypes.c_int),
+        ("height", ctypes.c_int),
+        ("xoffset", ctypes.c_int),
+        ("format", ctypes.c_int),
+        ("data", ctypes.c_void_p),
+        ("byte_order", ctypes.c_int),
+        ("bitmap_unit", ctypes.c_int),
+        ("bitmap_bit_order", ctypes.c_int),
+        ("bitmap_pad", ctypes.c_int),
+        ("depth", ctypes.c_int),
+        ("bytes_per_line", ctypes.c_int),
+        ("bits_per_pixel", ctypes.c_int),
+        ("red_mask", ctypes.c_ulong),
+        ("green_mask", ctypes.c_ulong),
+        ("blue_mask", ctypes.c_ulong),
+    ]
+
+
+class _XWindowAttributes(ctypes.Structure):
+    _fields_ = [
+        ("x", ctypes.c_int),
+        ("y", ctypes.c_int),
+        ("width", ctypes.c_int),
+        ("height", ctypes.c_int),
+        ("border_width", ctypes.c_int),
+        ("depth", ctypes.c_int),
+        ("visual", ctypes.c_void_p),
+        ("root", ctypes.c_ulong),
+        ("class_", ctypes.c_int),
+        ("bit_gravity", ctypes.c_int),
+        ("win_gravity", ctypes.c_int),
+        ("backing_store", ctypes.c_int),
+        ("backing_planes", ctypes.c_ulong),
+        ("backing_pixel", ctypes.c_ulong),
+        ("save_under", ctypes.c_int),
+        ("colormap", ctypes.c_ulong),
+        ("map_installed", ctypes.c_int),
+        ("map_state", ctypes.c_int),
+        ("all_event_masks", ctypes.c_long),
+        ("your_event_mask", ctypes.c_long),
+        ("do_not_propagate_mask", ctypes.c_long),
+        ("override_redirect", ctypes.c_int),
+        ("screen", ctypes.c_void_p),
+    ]
+
+
+class _XClientMessageEvent(ctypes.Structure):
+    _fields_ = [
+        ("type", ctypes.c_int),
+        ("serial", ctypes.c_ulong),
+        ("send_event", ctypes.c_int),
+        ("display", ctypes.c_void_p),
+        ("window", ctypes.c_ulong),
+        ("message_type", ctypes.c_ulong),
+        ("format", ctypes.c_int),
+        ("l", ctypes.c_long * 5),
+    ]
+
+
+class _XEvent(ctypes.Union):
+    _fields_ = [("xclient", _XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+
+_ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+
+
+def _ignore_x_error(_display, _event) -> int:
+    # Windows come and go between listing and asking about them; a window
+    # that vanished meanwhile is simply skipped.
+    return 0
+
+
+_keep_handler = _ERROR_HANDLER(_ignore_x_error)
+_x11 = None
+
+
+def _lib():
+    global _x11
+    if _x11 is None:
+        lib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        lib.XOpenDisplay.restype = ctypes.c_void_p
+        lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        lib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        lib.XDefaultRootWindow.restype = ctypes.c_ulong
+        lib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        lib.XGetImage.restype = ctypes.POINTER(_XImage)
+        lib.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                  ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        lib.XDestroyImage.argtypes = [ctypes.POINTER(_XImage)]
+        lib.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                   ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                                   ctypes.POINTER(ctypes.c_uint)]
+        lib.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(_XWindowAttributes)]
+        lib.XFetchName.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_char_p)]
+        lib.XFree.argtypes = [ctypes.c_void_p]
+        lib.XInternAtom.restype = ctypes.c_ulong
+        lib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        lib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                   ctypes.POINTER(_XEvent)]
+        lib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        lib.XSetErrorHandler.argtypes = [_ERROR_HANDLER]
+        lib.XSetErrorHandler(_keep_handler)
+        _x11 = lib
+    return _x11
+
+
+@dataclass(frozen=True)
+class Window:
+    id: int
+    name: str
+    x: int
+    y: int
+    width: int
+    height: int
+    mapped: bool
+
+    def __str__(self) -> str:
+        state = "mapped" if self.mapped else "unmapped"
+        return f"0x{self.id:x} {self.name!r} {self.width}x{self.height}+{self.x}+{self.y} {state}"
+
+
+class XConnection:
+    """A client connection used only to look (and to send the window
+    manager's close request, which no key or click can stand in for when
+    there is no window manager)."""
+
+    def __init__(self, display: str):
+        self.lib = _lib()
+        self.dpy = self.lib.XOpenDisplay(display.encode())
+        if not self.dpy:
+            raise RuntimeError(f"cannot open display {display}")
+        self.root = self.lib.XDefaultRootWindow(self.dpy)
+
+    def close(self) -> None:
+        if self.dpy:
+            self.lib.XCloseDisplay(self.dpy)
+            self.dpy = None
+
+    def capture(self, x: int = 0, y: int = 0, w: int = SCREEN_W, h: int = SCREEN_H) -> Image:
+        img = self.lib.XGetImage(self.dpy, self.root, x, y, w, h, 0xFFFFFFFF, 2)  # ZPixmap
+        if not img:
+            raise RuntimeError("XGetImage failed")
+        try:
+            im = img.contents
+            if im.bits_per_pixel != 32 or im.red_mask != 0xFF0000 or im.byte_order != 0:
+                raise RuntimeError("expected a 24-bit TrueColor screen, little-endian 32 bits a pixel")
+            stride = im.bytes_per_line
+            raw = ctypes.string_at(im.data, stride * h)
+        finally:
+            self.lib.XDestroyImage(img)
+        if stride != w * 4:
+            raw = b"".join(raw[r * stride : r * stride + w * 4] for r in range(h))
+        rgb = bytearray(w * h * 3)
+        rgb[0::3] = raw[2::4]
+        rgb[1::3] = raw[1::4]
+        rgb[2::3] = raw[0::4]
+        return Image(w, h, bytes(rgb))
+
+    def top_levels(self) -> list[Window]:
+        """The root's children, bottom to top of the stack."""
+        lib = self.lib
+        root_ret, parent_ret = ctypes.c_ulong(), ctypes.c_ulong()
+        children = ctypes.POINTER(ctypes.c_ulong)()
+        n = ctypes.c_uint()
+        if not lib.XQueryTree(self.dpy, self.root, ctypes.byref(root_ret), ctypes.byref(parent_ret),
+                              ctypes.byref(children), ctypes.byref(n)):
+            return []
+        ids = [children[i] for i in range(n.value)]
+        if children:
+            lib.XFree(children)
+        out = []
+        for wid in ids:
+            attrs = _XWindowAttributes()
+            if not lib.XGetWindowAttributes(self.dpy, wid, ctypes.byref(attrs)):
+                continue
+            name_p = ctypes.c_char_p()
+            name = ""
+            if lib.XFetchName(self.dpy, wid, ctypes.byref(name_p)) and name_p.value is not None:
+                name = name_p.value.decode("latin-1")
+                lib.XFree(name_p)
+            out.append(Window(wid, name, attrs.x, attrs.y, attrs.width, attrs.height, attrs.map_state != 0))
+        return out
+
+    def mapped(self) -> list[Window]:
+        return [w for w in self.top_levels() if w.mapped]
+
+    def request_close(self, window: int) -> None:
+        """What a window manager sends when the player closes a window."""
+        lib = self.lib
+        ev = _XEvent()
+        ev.xclient.type = 33  # ClientMessage
+        ev.xclient.window = window
+        ev.xclient.message_type = lib.XInternAtom(self.dpy, b"WM_PROTOCOLS", 0)
+        ev.xclient.format = 32
+        ev.xclient.l[0] = lib.XInternAtom(self.dpy, b"WM_DELETE_WINDOW", 0)
+        ev.xclient.l[1] = 0  # CurrentTime
+        if not lib.XSendEvent(self.dpy, window, 0, 0, ctypes.byref(ev)):
+            raise RuntimeError("XSendEvent failed")
+        lib.XSync(self.dpy, 0)
+
+
+# --------------------------------------------------------------------------
+# The server
+
+
+class XServer:
+    """Xvfb on a display number it picks itself (-displayfd), so runs side by
+    side never collide."""
+
+    def __init__(self):
+        if not shutil.which("Xvfb"):
+            raise RuntimeError("Xvfb is not installed")
+        read_fd, write_fd = os.pipe()
+        self.proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        os.close(write_fd)
+        number = b""
+        deadline = time.monotonic() + 10
+        try:
+            while not number.endswith(b"\n"):
+                if time.monotonic() > deadline or self.proc.poll() is not None:
+                    raise RuntimeError("Xvfb did not start")
+                chunk = os.read(read_fd, 16)
+                if not chunk:
+                    raise RuntimeError("Xvfb did not report its display")
+                number += chunk
+        finally:
+            os.close(read_fd)
+        self.display = ":" + number.decode().strip()
+        self.x = XConnection(self.display)
+
+    def stop(self) -> None:
+        self.x.close()
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(5)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+
+    def __enter__(self) -> "XServer":
+        return self
+
+    def __exit__(self, *exc) -> None:
+        self.stop()
+
+    # Input, through XTEST, as real as it gets without hands.
+    def xdotool(self, *args: str | int) -> None:
+        subprocess.run(["xdotool", *map(str, args)], check=True, env=self.env(),
+                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+
+    def click(self, x: int, y: int) -> None:
+        self.xdotool("mousemove", x, y, "click", 1)
+
+    def key(self, name: str) -> None:
+        self.xdotool("key", name)
+
+    def env(self, base: Optional[dict] = None) -> dict:
+        env = dict(os.environ if base is None else base)
+        env["DISPLAY"] = self.display
+        return env
+
+
+# --------------------------------------------------------------------------
+# The program
+
+
+class Program:
+    """The game under test, on the given server, with a private runtime
+    folder and an xcb platform whatever the calling environment says."""
+
+    def __init__(self, server: XServer, binary: str):
+        self.server = server
+        self.runtime_dir = tempfile.mkdtemp(prefix="rockfling-e2e-")
+        os.chmod(self.runtime_dir, 0o700)
+        env = server.env()
+        for name in list(env):
+            if name.startswith(("QT_", "WAYLAND_")):
+                del env[name]
+        env["QT_QPA_PLATFORM"] = "xcb"
+        env["XDG_RUNTIME_DIR"] = self.runtime_dir
+        self.stderr_path = os.path.join(self.runtime_dir, "stderr.txt")
+        self._stderr = open(self.stderr_path, "wb")
+        self.started = time.monotonic()
+        self.proc = subprocess.Popen([binary], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                     stderr=self._stderr, start_new_session=True)
+
+    def running(self) -> bool:
+        return self.proc.poll() is None
+
+    def wait_exit(self, timeout: float) -> Optional[int]:
+        try:
+            return self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            return None
+
+    def stderr(self) -> str:
+        self._stderr.flush()
+        with open(self.stderr_path, "rb") as f:
+            return f.read().decode("utf-8", "replace")
+
+    def stop(self) -> None:
+        if self.proc.poll() is None:
+            os.killpg(self.proc.pid, signal.SIGKILL)
+            self.proc.wait()
+        self._stderr.close()
+        shutil.rmtree(self.runtime_dir, ignore_errors=True)
+
