@@ -1,0 +1,67 @@
+// The design's fonts are mapped onto fonts that Debian ships; every caption
+// the game shows must still fit its label, in width (one line) or in height
+// (word-wrapped), and the longest counts the game writes must fit too.
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <string>
+#include <vector>
+
+#include "runtime/controls/qt_views.h"
+#include "windows/main_window/main_window_design.h"
+#include "windows/splash/splash_design.h"
+#include "windows/vehicles_library/vehicles_library_design.h"
+
+namespace {
+
+struct Caption {
+    const rf::ControlRow* row;
+    std::string text;
+};
+
+std::vector<Caption> every_caption() {
+    std::vector<Caption> out;
+    for (const rf::WindowDesign* d :
+         {&rockfling::kSplashDesign, &rockfling::kMainWindowDesign, &rockfling::kVehiclesLibraryDesign})
+        for (const rf::ControlRow& row : d->controls)
+            if (row.kind == rf::Kind::Label || row.kind == rf::Kind::Button) out.push_back({&row, std::string(row.caption)});
+    // What play writes: two-digit hit counts and targets, the level number.
+    for (const rf::ControlRow& row : rockfling::kMainWindowDesign.controls) {
+        const std::string name(row.name);
+        if (name.rfind("lblHits", 0) == 0 && name.find("Desc") == std::string::npos) out.push_back({&row, "10"});
+        if (name.rfind("lblTotalHits", 0) == 0) out.push_back({&row, "10"});
+    }
+    return out;
+}
+
+TEST(Captions, TheMappedFontsAreInstalled) {
+    for (const char* design_name : {"MS Sans Serif", "Arial", "Small Fonts"}) {
+        const QFont f = rf::to_qfont({.name = design_name, .size_pt = 8.25f, .bold = false});
+        EXPECT_TRUE(QFontInfo(f).exactMatch()) << design_name << " maps to " << f.family().toStdString()
+                                               << ", which is not installed (got "
+                                               << QFontInfo(f).family().toStdString() << ")";
+    }
+}
+
+TEST(Captions, EveryCaptionFitsItsLabel) {
+    for (const Caption& c : every_caption()) {
+        const rf::ControlRow& row = *c.row;
+        const QFont font = rf::to_qfont(row.font);
+        const QFontMetrics m(font);
+        const int width = rf::to_px(row.width), height = rf::to_px(row.height);
+        const QString text = QString::fromStdString(c.text);
+        if (row.flags & rf::kWordWrap) {
+            const QRect r = m.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap | Qt::AlignLeft, text);
+            EXPECT_LE(r.height(), height) << row.name << " wraps to " << r.height() << " px in " << height;
+        } else {
+            // Buttons keep a few pixels of frame on each side.
+            const int room = row.kind == rf::Kind::Button ? width - 6 : width;
+            // Letter spacing also trails the last letter, where it shows nothing.
+            const int ink = m.horizontalAdvance(text) - static_cast<int>(font.letterSpacing());
+            EXPECT_LE(ink, room) << row.name << " \"" << c.text << "\"";
+        }
+    }
+}
+
+}  // namespace
