@@ -1,0 +1,42 @@
+// On a screen with device pixel ratio 2 a picture is drawn from its sharp
+// 2x version, at the same logical size: twips and click areas do not change.
+#include <gtest/gtest.h>
+
+#include "runtime/controls/picture_box.h"
+#include "runtime/controls/qt_pixels.h"
+#include "runtime/services/runtime.h"
+#include "runtime/services/test_host.h"
+
+namespace {
+
+const rf::ControlRow kRows[] = {
+    {.kind = rf::Kind::Picture, .name = "imgVehicle", .left = 0, .top = 0, .width = 15, .height = 15},
+};
+const rf::WindowDesign kDesign = {.name = "frmDensity", .caption = "", .client_width = 3000, .client_height = 3000, .controls = kRows};
+
+TEST(PictureDensity, ADenseScreenDrawsTheSharpVersionAtTheSameSize) {
+    rf::TestHost host;
+    rf::Runtime rt(host);
+    rf::FormSlot slot(rt, kDesign);
+    auto& vehicle = slot->get<rf::PictureBox>("imgVehicle");
+
+    const rf::PictureRef picture = rf::Image::load("imgPix19.bmp");  // 61 x 55 px, 122 x 110 at 2x
+    vehicle.set_picture(picture);
+    const QPixmap& drawn = picture->pixels().for_screen(2.0);
+
+    EXPECT_EQ(vehicle.width(), 61 * 15);
+    EXPECT_EQ(vehicle.height(), 55 * 15);
+    EXPECT_EQ(drawn.devicePixelRatio(), 2.0);
+    EXPECT_EQ(drawn.size(), QSize(122, 110)) << "the 2x pixels, not the 1x picture scaled up";
+    EXPECT_EQ(drawn.deviceIndependentSize(), QSizeF(61, 55));
+    EXPECT_EQ(picture->width_px(), 61);
+}
+
+TEST(PictureDensity, AnOrdinaryScreenDrawsThePictureAsItIs) {
+    const rf::PictureRef picture = rf::Image::load("imgPix21.bmp");  // 62 x 61 px
+    const QPixmap& drawn = picture->pixels().for_screen(1.0);
+    EXPECT_EQ(drawn.devicePixelRatio(), 1.0);
+    EXPECT_EQ(drawn.size(), QSize(62, 61));
+}
+
+}  // namespace
