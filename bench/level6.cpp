@@ -36,8 +36,8 @@ enum class Mode { Play, Idle, Ticks };
 
 struct Options {
     Mode mode = Mode::Play;
-    int seconds = 0;   // 0: until closed
-    int interval = 20; // ticks mode
+    int seconds = 0;    // 0: until closed
+    int interval = 20;  // ticks mode
 };
 
 bool parse(int argc, char** argv, Options& o) {

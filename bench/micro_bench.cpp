@@ -45,7 +45,8 @@ struct LiveGame {
 // it posted, as the event loop does between two events of the game.
 // `between` runs untimed after each call.
 template <class F, class G = void (*)()>
-void time_handler(benchmark::State& state, F&& handler, G&& between = [] {}) {
+void time_handler(
+    benchmark::State& state, F&& handler, G&& between = [] {}) {
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
         const auto t0 = Clock::now();

@@ -29,9 +29,7 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kGiveUp = std::chrono::seconds(30);
 constexpr auto kPollEvery = std::chrono::microseconds(1000);
 
-double ms_since(Clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
+double ms_since(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
 bool any_lit(const XImage* img) {
     for (int y = 0; y < img->height; ++y)

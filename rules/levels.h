@@ -21,6 +21,8 @@ struct Level {
 
 // Levels 1 to 6. Level 3 plays vehicle 1 at level 2's pace however it was
 // reached; its vehicle 2 only moves while mixing, as fast as the host allows.
+// One row per line, in columns, like the table it comes from.
+// clang-format off
 inline constexpr std::array<Level, 6> kLevels = {{
     {"imgPix2",  "",         0, 20, 0, "6",  "",   "",                                              false},
     {"imgPix15", "imgPix1",  2, 17, 17, "4", "4",  "You haven't completed the first level yet.",   true},
@@ -29,6 +31,7 @@ inline constexpr std::array<Level, 6> kLevels = {{
     {"imgPix21", "imgPix13", 5, 1,  1,  "3",  "3", "You haven't completed the fourth level yet.",  true},
     {"imgPix4",  "imgPix20", 6, 1,  1,  "7",  "7", "You haven't completed the fifth level yet.",   true},
 }};
+// clang-format on
 
 inline constexpr int kLastLevel = 6;
 

@@ -6,12 +6,12 @@
 namespace rockfling {
 
 VehicleSlot citadis_slot(MainWindow& w, ModVariablesPelkor& v) {
-    return {w.imgCitadis,  w.tmrCitadis,       w.lblHitsCitadis,  w.lblTotalHitsCitadis, w.imgGoCitadis,
+    return {w.imgCitadis,     w.tmrCitadis,     w.lblHitsCitadis,   w.lblTotalHitsCitadis, w.imgGoCitadis,
             v.intHitsCitadis, v.intRollCitadis, v.intNewDirCitadis, v.intDirCitadis};
 }
 
 VehicleSlot siemens_slot(MainWindow& w, ModVariablesPelkor& v) {
-    return {w.imgSiemens,  w.tmrSiemens,       w.lblHitsSiemens,  w.lblTotalHitsSiemens, w.imgGoSiemens,
+    return {w.imgSiemens,     w.tmrSiemens,     w.lblHitsSiemens,   w.lblTotalHitsSiemens, w.imgGoSiemens,
             v.intHitsSiemens, v.intRollSiemens, v.intNewDirSiemens, v.intDirSiemens};
 }
 
@@ -22,9 +22,7 @@ namespace {
 void shift_left(rf::PictureBox& img, double by) {
     img.set_left(static_cast<float>(static_cast<double>(img.left()) + by));
 }
-void shift_top(rf::PictureBox& img, double by) {
-    img.set_top(static_cast<float>(static_cast<double>(img.top()) + by));
-}
+void shift_top(rf::PictureBox& img, double by) { img.set_top(static_cast<float>(static_cast<double>(img.top()) + by)); }
 
 void light(VehicleSlot& slot, int code) {
     if (code >= 0 && code < 8) slot.imgGo[static_cast<std::size_t>(code)]->show();

@@ -15,10 +15,10 @@ class Runtime;
 namespace rockfling {
 
 struct VehicleSlot {
-    rf::PictureBox& img;           // the moving, clickable picture
-    rf::Timer& tmr;                // its movement timer
-    rf::Label& lblHits;            // hit count
-    rf::Label& lblTotalHits;       // hit target, as text
+    rf::PictureBox& img;                    // the moving, clickable picture
+    rf::Timer& tmr;                         // its movement timer
+    rf::Label& lblHits;                     // hit count
+    rf::Label& lblTotalHits;                // hit target, as text
     std::array<rf::PictureBox*, 8>& imgGo;  // direction indicators by code
     std::int16_t& intHits;
     std::int16_t& intRoll;

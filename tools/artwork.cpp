@@ -23,8 +23,7 @@ const QColor kTitleGold(0xff, 0xd0, 0x50);
 const QColor kTitleAmber(0xe0, 0x80, 0x18);
 const QColor kSightRed(0xd8, 0x2a, 0x2a);
 
-QPainterPath ellipsePath(QPointF centre, double rx, double ry)
-{
+QPainterPath ellipsePath(QPointF centre, double rx, double ry) {
     QPainterPath p;
     p.addEllipse(centre, rx, ry);
     return p;
@@ -32,8 +31,7 @@ QPainterPath ellipsePath(QPointF centre, double rx, double ry)
 
 // A tapering chain of segments: each point has its own thickness and the
 // joints are rounded.
-QPainterPath limb(const QList<QPointF> &points, const QList<double> &widths)
-{
+QPainterPath limb(const QList<QPointF>& points, const QList<double>& widths) {
     QPainterPath shape;
     for (qsizetype i = 0; i + 1 < points.size(); ++i) {
         const QPointF a = points[i];
@@ -42,8 +40,8 @@ QPainterPath limb(const QList<QPointF> &points, const QList<double> &widths)
         const double len = std::hypot(d.x(), d.y());
         const QPointF n(-d.y() / len, d.x() / len);
         QPainterPath piece;
-        piece.addPolygon(QPolygonF{a + n * (widths[i] / 2), b + n * (widths[i + 1] / 2),
-                                   b - n * (widths[i + 1] / 2), a - n * (widths[i] / 2)});
+        piece.addPolygon(QPolygonF{a + n * (widths[i] / 2), b + n * (widths[i + 1] / 2), b - n * (widths[i + 1] / 2),
+                                   a - n * (widths[i] / 2)});
         piece.closeSubpath();
         shape = shape.united(piece);
     }
@@ -52,8 +50,7 @@ QPainterPath limb(const QList<QPointF> &points, const QList<double> &widths)
     return shape;
 }
 
-QPainterPath polygonPath(const QList<QPointF> &points)
-{
+QPainterPath polygonPath(const QList<QPointF>& points) {
     QPainterPath p;
     p.addPolygon(QPolygonF(points));
     p.closeSubpath();
@@ -62,44 +59,51 @@ QPainterPath polygonPath(const QList<QPointF> &points)
 
 struct HorsePose {
     QPointF poll, muzzle;
-    QList<QList<QPointF>> legs; // shoulder or hip down to the hoof
+    QList<QList<QPointF>> legs;  // shoulder or hip down to the hoof
     QList<QPointF> tail;
     QPointF riderHip, riderShoulder, riderHead;
 };
 
-HorsePose poseFor(Gait gait)
-{
+HorsePose poseFor(Gait gait) {
     switch (gait) {
-    case Gait::Stride:
-        return {{81, 6}, {96, 15},
-                {{{70, 36}, {76, 44}, {84, 46}, {93, 44}, {97, 46}},
-                 {{65, 38}, {68, 46}, {72, 50}, {66, 55}, {68, 59}},
-                 {{30, 36}, {26, 44}, {16, 48}, {8, 54}, {5, 57}},
-                 {{38, 36}, {44, 44}, {40, 50}, {48, 58}, {52, 60}}},
-                {{20, 26}, {12, 27}, {5, 33}, {2, 40}},
-                {47, 18}, {53, 6}, {55.5, 1}};
-    case Gait::Gathered:
-        return {{78, 2}, {92, 11},
-                {{{68, 37}, {72, 45}, {73, 51}, {70, 58}, {72, 62}},
-                 {{66, 38}, {72, 44}, {79, 46}, {77, 53}, {80, 55}},
-                 {{38, 36}, {46, 44}, {46, 50}, {52, 58}, {56, 62}},
-                 {{32, 36}, {34, 45}, {28, 50}, {28, 58}, {31, 62}}},
-                {{20, 26}, {13, 30}, {9, 38}, {8, 45}},
-                {47, 18}, {53, 6}, {55.5, 1}};
-    case Gait::Flying:
-        return {{84, 10}, {100, 17},
-                {{{70, 36}, {78, 42}, {86, 44}, {95, 44}, {99, 46}},
-                 {{66, 38}, {74, 45}, {82, 49}, {91, 50}, {95, 53}},
-                 {{30, 36}, {24, 42}, {14, 44}, {5, 46}, {1, 48}},
-                 {{36, 37}, {30, 45}, {20, 48}, {11, 52}, {7, 55}}},
-                {{20, 25}, {11, 24}, {3, 27}, {-2, 31}},
-                {47, 19}, {55, 9}, {58, 4.5}};
+        case Gait::Stride:
+            return {{81, 6},
+                    {96, 15},
+                    {{{70, 36}, {76, 44}, {84, 46}, {93, 44}, {97, 46}},
+                     {{65, 38}, {68, 46}, {72, 50}, {66, 55}, {68, 59}},
+                     {{30, 36}, {26, 44}, {16, 48}, {8, 54}, {5, 57}},
+                     {{38, 36}, {44, 44}, {40, 50}, {48, 58}, {52, 60}}},
+                    {{20, 26}, {12, 27}, {5, 33}, {2, 40}},
+                    {47, 18},
+                    {53, 6},
+                    {55.5, 1}};
+        case Gait::Gathered:
+            return {{78, 2},
+                    {92, 11},
+                    {{{68, 37}, {72, 45}, {73, 51}, {70, 58}, {72, 62}},
+                     {{66, 38}, {72, 44}, {79, 46}, {77, 53}, {80, 55}},
+                     {{38, 36}, {46, 44}, {46, 50}, {52, 58}, {56, 62}},
+                     {{32, 36}, {34, 45}, {28, 50}, {28, 58}, {31, 62}}},
+                    {{20, 26}, {13, 30}, {9, 38}, {8, 45}},
+                    {47, 18},
+                    {53, 6},
+                    {55.5, 1}};
+        case Gait::Flying:
+            return {{84, 10},
+                    {100, 17},
+                    {{{70, 36}, {78, 42}, {86, 44}, {95, 44}, {99, 46}},
+                     {{66, 38}, {74, 45}, {82, 49}, {91, 50}, {95, 53}},
+                     {{30, 36}, {24, 42}, {14, 44}, {5, 46}, {1, 48}},
+                     {{36, 37}, {30, 45}, {20, 48}, {11, 52}, {7, 55}}},
+                    {{20, 25}, {11, 24}, {3, 27}, {-2, 31}},
+                    {47, 19},
+                    {55, 9},
+                    {58, 4.5}};
     }
     return {};
 }
 
-QPainterPath horseShape(Gait gait, bool rider)
-{
+QPainterPath horseShape(Gait gait, bool rider) {
     const HorsePose pose = poseFor(gait);
     const QPointF p = pose.poll;
     const QPointF m = pose.muzzle;
@@ -109,14 +113,14 @@ QPainterPath horseShape(Gait gait, bool rider)
     shape = shape.united(ellipsePath({67, 32}, 10, 10));
     // Neck and head.
     shape = shape.united(polygonPath({{58, 23}, p + QPointF(-3, 1), p + QPointF(3, 6), {75, 36}}));
-    shape = shape.united(limb({{58, 22}, (QPointF(58, 22) + p) / 2 + QPointF(-1, -0.8), p + QPointF(-1.5, -0.5)},
-                              {3, 2.6, 2}));
-    shape = shape.united(polygonPath({p + QPointF(-2, -1), p + QPointF(3, -2), m + QPointF(0, -2.5), m + QPointF(1, 1.5),
-                                      m + QPointF(-4, 3.5), p + QPointF(2, 7.5)}));
+    shape = shape.united(
+        limb({{58, 22}, (QPointF(58, 22) + p) / 2 + QPointF(-1, -0.8), p + QPointF(-1.5, -0.5)}, {3, 2.6, 2}));
+    shape = shape.united(polygonPath({p + QPointF(-2, -1), p + QPointF(3, -2), m + QPointF(0, -2.5),
+                                      m + QPointF(1, 1.5), m + QPointF(-4, 3.5), p + QPointF(2, 7.5)}));
     shape = shape.united(ellipsePath(m + QPointF(-1, 0.3), 2.6, 2.4));
     shape = shape.united(polygonPath({p + QPointF(-1.5, 0), p + QPointF(-2.5, -6), p + QPointF(1.5, -1.5)}));
     // Legs, with a hoof at the end of each.
-    for (const QList<QPointF> &leg : pose.legs) {
+    for (const QList<QPointF>& leg : pose.legs) {
         shape = shape.united(limb(leg, {9, 6, 3.6, 2.6, 3.4}));
         const QPointF hoof = leg.last();
         shape = shape.united(ellipsePath(hoof, 2.2, 1.8));
@@ -148,8 +152,7 @@ QPainterPath horseShape(Gait gait, bool rider)
     return shape.simplified();
 }
 
-void drawSight(QPainter &p, QPointF centre, double radius, double width, const QColor &colour, double gap)
-{
+void drawSight(QPainter& p, QPointF centre, double radius, double width, const QColor& colour, double gap) {
     p.setPen(QPen(colour, width));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(centre, radius, radius);
@@ -162,8 +165,7 @@ void drawSight(QPainter &p, QPointF centre, double radius, double width, const Q
 }
 
 // Draws `design` scaled to fit `box`, kept in proportion and centred.
-void drawVehicleIn(QPainter &p, const VehicleDesign &design, const QRectF &box)
-{
+void drawVehicleIn(QPainter& p, const VehicleDesign& design, const QRectF& box) {
     const double s = std::min(box.width() / design.width, box.height() / design.height);
     p.save();
     p.translate(box.center().x() - design.width * s / 2, box.center().y() - design.height * s / 2);
@@ -172,8 +174,7 @@ void drawVehicleIn(QPainter &p, const VehicleDesign &design, const QRectF &box)
     p.restore();
 }
 
-void fillGradientText(QPainter &p, const QPainterPath &text, const QColor &top, const QColor &bottom)
-{
+void fillGradientText(QPainter& p, const QPainterPath& text, const QColor& top, const QColor& bottom) {
     const QRectF r = text.boundingRect();
     QLinearGradient g(0, r.top(), 0, r.bottom());
     g.setColorAt(0, top);
@@ -182,17 +183,15 @@ void fillGradientText(QPainter &p, const QPainterPath &text, const QColor &top, 
     p.fillPath(text, g);
 }
 
-} // namespace
+}  // namespace
 
-bool loadTextFace()
-{
+bool loadTextFace() {
     QFont f(kFace);
     f.setPixelSize(100);
     return QFontInfo(f).family() == kFace;
 }
 
-QPainterPath textOutline(const QString &text, bool bold, const QRectF &box, bool centred)
-{
+QPainterPath textOutline(const QString& text, bool bold, const QRectF& box, bool centred) {
     QFont font(kFace);
     font.setPixelSize(100);
     font.setBold(bold);
@@ -211,8 +210,7 @@ QPainterPath textOutline(const QString &text, bool bold, const QRectF &box, bool
     return t.map(raw);
 }
 
-void drawHorse(QPainter &p, double width, double height, Gait gait, bool rider)
-{
+void drawHorse(QPainter& p, double width, double height, Gait gait, bool rider) {
     const QPainterPath shape = horseShape(gait, rider);
     const QRectF r = shape.boundingRect();
     constexpr double kMargin = 0.3;
@@ -226,8 +224,7 @@ void drawHorse(QPainter &p, double width, double height, Gait gait, bool rider)
     p.restore();
 }
 
-void drawSplash(QPainter &p)
-{
+void drawSplash(QPainter& p) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.fillRect(QRectF(0, 0, 291, 143), Qt::black);
@@ -261,8 +258,7 @@ void drawSplash(QPainter &p)
     p.restore();
 }
 
-void drawLogo(QPainter &p)
-{
+void drawLogo(QPainter& p) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     QLinearGradient ground(0, 0, 0, 45);
@@ -283,8 +279,7 @@ void drawLogo(QPainter &p)
     p.restore();
 }
 
-void drawStripTop(QPainter &p)
-{
+void drawStripTop(QPainter& p) {
     QLinearGradient g(0, 0, 0, 89);
     g.setColorAt(0.0, QColor(0x2c, 0x30, 0x36));
     g.setColorAt(0.45, QColor(0x1a, 0x1c, 0x20));
@@ -294,8 +289,7 @@ void drawStripTop(QPainter &p)
     p.fillRect(QRectF(0, 88, 37, 1), QColor(0x05, 0x05, 0x06));
 }
 
-void drawStripBottom(QPainter &p)
-{
+void drawStripBottom(QPainter& p) {
     QLinearGradient g(0, 0, 0, 14);
     g.setColorAt(0.0, QColor(0x22, 0x25, 0x2a));
     g.setColorAt(1.0, QColor(0x0c, 0x0d, 0x0f));
@@ -303,8 +297,7 @@ void drawStripBottom(QPainter &p)
     p.fillRect(QRectF(0, 0, 20, 1), QColor(0x3c, 0x41, 0x48));
 }
 
-void drawArrow(QPainter &p, double width, double height, double degrees)
-{
+void drawArrow(QPainter& p, double width, double height, double degrees) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.fillRect(QRectF(0, 0, width, height), QColor(0x16, 0x18, 0x1c));
@@ -332,8 +325,7 @@ void drawArrow(QPainter &p, double width, double height, double degrees)
     p.restore();
 }
 
-void drawIcon(QPainter &p)
-{
+void drawIcon(QPainter& p) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     const QPointF centre(16, 16);
@@ -352,8 +344,7 @@ void drawIcon(QPainter &p)
     p.restore();
 }
 
-void drawCrosshair(QPainter &p)
-{
+void drawCrosshair(QPainter& p) {
     p.save();
     // Hard edges: the pointer is a two-level mask, so no half-covered pixels.
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -366,4 +357,4 @@ void drawCrosshair(QPainter &p)
     p.restore();
 }
 
-} // namespace pictures
+}  // namespace pictures

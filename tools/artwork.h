@@ -17,32 +17,32 @@ bool loadTextFace();
 
 // `text` as an outline, scaled to fit `box` (kept in proportion, centred
 // vertically, aligned left or centred horizontally).
-QPainterPath textOutline(const QString &text, bool bold, const QRectF &box, bool centred);
+QPainterPath textOutline(const QString& text, bool bold, const QRectF& box, bool centred);
 
 enum class Gait {
-    Stride,   // one pair of legs reaching, the other tucked under
-    Gathered, // all four hooves under the body
-    Flying,   // front legs stretched forward, hind legs back
+    Stride,    // one pair of legs reaching, the other tucked under
+    Gathered,  // all four hooves under the body
+    Flying,    // front legs stretched forward, hind legs back
 };
 
 // A black galloping horse filling the width x height picture.
-void drawHorse(QPainter &painter, double width, double height, Gait gait, bool rider);
+void drawHorse(QPainter& painter, double width, double height, Gait gait, bool rider);
 
-void drawSplash(QPainter &painter);      // 291 x 143
-void drawLogo(QPainter &painter);        // 219 x 45
-void drawStripTop(QPainter &painter);    // 37 x 89
-void drawStripBottom(QPainter &painter); // 20 x 14
+void drawSplash(QPainter& painter);       // 291 x 143
+void drawLogo(QPainter& painter);         // 219 x 45
+void drawStripTop(QPainter& painter);     // 37 x 89
+void drawStripBottom(QPainter& painter);  // 20 x 14
 
 // A light arrow on the dark ground of a width x height picture; `degrees` is
 // its heading, clockwise from pointing right.
-void drawArrow(QPainter &painter, double width, double height, double degrees);
+void drawArrow(QPainter& painter, double width, double height, double degrees);
 
 // The window icon: a tram inside a cross-hair, on a transparent ground, in a
 // 32 x 32 frame.
-void drawIcon(QPainter &painter);
+void drawIcon(QPainter& painter);
 
 // The pointer: ring and cross lines on a transparent ground, in a 32 x 32
 // frame whose hot spot is the pixel (16, 16).
-void drawCrosshair(QPainter &painter);
+void drawCrosshair(QPainter& painter);
 
-} // namespace pictures
+}  // namespace pictures

@@ -13,27 +13,20 @@ constexpr int kPixelsPerMetre = 2835;
 constexpr int kFileHeaderSize = 14;
 constexpr int kInfoHeaderSize = 40;
 
-void put16(QByteArray &out, int value)
-{
+void put16(QByteArray& out, int value) {
     const auto v = static_cast<std::uint16_t>(value);
     out.append(static_cast<char>(v & 0xFF));
     out.append(static_cast<char>(v >> 8));
 }
 
-void put32(QByteArray &out, qint64 value)
-{
+void put32(QByteArray& out, qint64 value) {
     const auto v = static_cast<std::uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8)
-        out.append(static_cast<char>((v >> shift) & 0xFF));
+    for (int shift = 0; shift < 32; shift += 8) out.append(static_cast<char>((v >> shift) & 0xFF));
 }
 
-int rowBytes(int width, int bitsPerPixel)
-{
-    return ((width * bitsPerPixel + 31) / 32) * 4;
-}
+int rowBytes(int width, int bitsPerPixel) { return ((width * bitsPerPixel + 31) / 32) * 4; }
 
-void putFileHeader(QByteArray &out, int fileSize, int pixelOffset)
-{
+void putFileHeader(QByteArray& out, int fileSize, int pixelOffset) {
     out.append("BM", 2);
     put32(out, fileSize);
     put16(out, 0);
@@ -43,15 +36,13 @@ void putFileHeader(QByteArray &out, int fileSize, int pixelOffset)
 
 // `storedHeight` is the height written in the header: an icon image stores
 // twice its height because the AND mask follows the colour pixels.
-void putInfoHeader(QByteArray &out, int width, int storedHeight, int bitsPerPixel, int imageBytes,
-                   int coloursUsed)
-{
+void putInfoHeader(QByteArray& out, int width, int storedHeight, int bitsPerPixel, int imageBytes, int coloursUsed) {
     put32(out, kInfoHeaderSize);
     put32(out, width);
     put32(out, storedHeight);
     put16(out, 1);
     put16(out, bitsPerPixel);
-    put32(out, 0); // no compression
+    put32(out, 0);  // no compression
     put32(out, imageBytes);
     put32(out, kPixelsPerMetre);
     put32(out, kPixelsPerMetre);
@@ -59,8 +50,7 @@ void putInfoHeader(QByteArray &out, int width, int storedHeight, int bitsPerPixe
     put32(out, 0);
 }
 
-void putPalette(QByteArray &out, const QList<QRgb> &palette, int entries)
-{
+void putPalette(QByteArray& out, const QList<QRgb>& palette, int entries) {
     for (int i = 0; i < entries; ++i) {
         const QRgb c = i < palette.size() ? palette[i] : qRgb(0, 0, 0);
         out.append(static_cast<char>(qBlue(c)));
@@ -72,22 +62,19 @@ void putPalette(QByteArray &out, const QList<QRgb> &palette, int entries)
 
 // The AND mask: one bit per pixel, set where the pixel is transparent,
 // bottom-up rows padded to four bytes.
-void putAndMask(QByteArray &out, const QImage &argb, int alphaThreshold)
-{
+void putAndMask(QByteArray& out, const QImage& argb, int alphaThreshold) {
     const int stride = rowBytes(argb.width(), 1);
     for (int y = argb.height() - 1; y >= 0; --y) {
         QByteArray row(stride, '\0');
-        const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         for (int x = 0; x < argb.width(); ++x) {
-            if (qAlpha(line[x]) < alphaThreshold)
-                row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
+            if (qAlpha(line[x]) < alphaThreshold) row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
         }
         out.append(row);
     }
 }
 
-int nearestColour(QRgb c, const QList<QRgb> &palette)
-{
+int nearestColour(QRgb c, const QList<QRgb>& palette) {
     int best = 0;
     int bestDistance = std::numeric_limits<int>::max();
     for (int i = 0; i < palette.size(); ++i) {
@@ -103,10 +90,9 @@ int nearestColour(QRgb c, const QList<QRgb> &palette)
     return best;
 }
 
-} // namespace
+}  // namespace
 
-QByteArray bmp24(const QImage &image)
-{
+QByteArray bmp24(const QImage& image) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     const int stride = rowBytes(rgb.width(), 24);
     const int imageBytes = stride * rgb.height();
@@ -116,7 +102,7 @@ QByteArray bmp24(const QImage &image)
     putFileHeader(out, offset + imageBytes, offset);
     putInfoHeader(out, rgb.width(), rgb.height(), 24, imageBytes, 0);
     for (int y = rgb.height() - 1; y >= 0; --y) {
-        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         QByteArray row(stride, '\0');
         for (int x = 0; x < rgb.width(); ++x) {
             row[3 * x] = static_cast<char>(qBlue(line[x]));
@@ -128,8 +114,7 @@ QByteArray bmp24(const QImage &image)
     return out;
 }
 
-QByteArray bmp8(int width, int height, const QByteArray &indices, const QList<QRgb> &palette)
-{
+QByteArray bmp8(int width, int height, const QByteArray& indices, const QList<QRgb>& palette) {
     Q_ASSERT(indices.size() == width * height);
     const int stride = rowBytes(width, 8);
     const int imageBytes = stride * height;
@@ -141,27 +126,23 @@ QByteArray bmp8(int width, int height, const QByteArray &indices, const QList<QR
     putPalette(out, palette, 256);
     for (int y = height - 1; y >= 0; --y) {
         QByteArray row(stride, '\0');
-        for (int x = 0; x < width; ++x)
-            row[x] = indices[y * width + x];
+        for (int x = 0; x < width; ++x) row[x] = indices[y * width + x];
         out.append(row);
     }
     return out;
 }
 
-QList<QRgb> greyPalette()
-{
+QList<QRgb> greyPalette() {
     QList<QRgb> palette;
-    for (int i = 0; i < 256; ++i)
-        palette.append(qRgb(i, i, i));
+    for (int i = 0; i < 256; ++i) palette.append(qRgb(i, i, i));
     return palette;
 }
 
-QByteArray ico(const QList<QImage> &images)
-{
+QByteArray ico(const QList<QImage>& images) {
     constexpr int kDirSize = 6;
     constexpr int kEntrySize = 16;
     QList<QByteArray> bodies;
-    for (const QImage &image : images) {
+    for (const QImage& image : images) {
         Q_ASSERT(image.width() == image.height() && image.width() >= 1 && image.width() <= 256);
         const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
         const int colourBytes = rowBytes(argb.width(), 32) * argb.height();
@@ -169,7 +150,7 @@ QByteArray ico(const QList<QImage> &images)
         QByteArray body;
         putInfoHeader(body, argb.width(), 2 * argb.height(), 32, colourBytes + maskBytes, 0);
         for (int y = argb.height() - 1; y >= 0; --y) {
-            const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+            const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
             for (int x = 0; x < argb.width(); ++x) {
                 body.append(static_cast<char>(qBlue(line[x])));
                 body.append(static_cast<char>(qGreen(line[x])));
@@ -183,40 +164,37 @@ QByteArray ico(const QList<QImage> &images)
 
     QByteArray out;
     put16(out, 0);
-    put16(out, 1); // icon
+    put16(out, 1);  // icon
     put16(out, static_cast<int>(images.size()));
     int offset = kDirSize + kEntrySize * static_cast<int>(images.size());
     for (int i = 0; i < images.size(); ++i) {
         const int side = images[i].width();
         out.append(static_cast<char>(side == 256 ? 0 : side));
         out.append(static_cast<char>(side == 256 ? 0 : side));
-        out.append('\0'); // more than 256 colours
+        out.append('\0');  // more than 256 colours
         out.append('\0');
-        put16(out, 1);  // planes
-        put16(out, 32); // bits per pixel
+        put16(out, 1);   // planes
+        put16(out, 32);  // bits per pixel
         put32(out, bodies[i].size());
         put32(out, offset);
         offset += static_cast<int>(bodies[i].size());
     }
-    for (const QByteArray &body : bodies)
-        out.append(body);
+    for (const QByteArray& body : bodies) out.append(body);
     return out;
 }
 
-QList<QRgb> sixteenColours()
-{
+QList<QRgb> sixteenColours() {
     return {qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
             qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
             qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
             qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
 }
 
-QImage quantizedForCursor(const QImage &image)
-{
+QImage quantizedForCursor(const QImage& image) {
     const QList<QRgb> palette = sixteenColours();
     QImage out = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < out.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x) {
             if (qAlpha(line[x]) < 128) {
                 line[x] = qRgba(0, 0, 0, 0);
@@ -228,8 +206,7 @@ QImage quantizedForCursor(const QImage &image)
     return out;
 }
 
-QByteArray cur16(const QImage &image, QPoint hotSpot)
-{
+QByteArray cur16(const QImage& image, QPoint hotSpot) {
     Q_ASSERT(image.width() == image.height() && image.width() <= 256);
     const QList<QRgb> palette = sixteenColours();
     const QImage shown = quantizedForCursor(image);
@@ -242,7 +219,7 @@ QByteArray cur16(const QImage &image, QPoint hotSpot)
     putPalette(body, palette, 16);
     for (int y = side - 1; y >= 0; --y) {
         QByteArray row(rowBytes(side, 4), '\0');
-        const auto *line = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+        const auto* line = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
         for (int x = 0; x < side; ++x) {
             // A transparent pixel keeps index 0 (black) so the screen shows through.
             const int index = qAlpha(line[x]) == 0 ? 0 : nearestColour(line[x], palette);
@@ -255,7 +232,7 @@ QByteArray cur16(const QImage &image, QPoint hotSpot)
 
     QByteArray out;
     put16(out, 0);
-    put16(out, 2); // cursor
+    put16(out, 2);  // cursor
     put16(out, 1);
     out.append(static_cast<char>(side == 256 ? 0 : side));
     out.append(static_cast<char>(side == 256 ? 0 : side));
@@ -269,4 +246,4 @@ QByteArray cur16(const QImage &image, QPoint hotSpot)
     return out;
 }
 
-} // namespace pictures
+}  // namespace pictures

@@ -12,18 +12,18 @@
 namespace pictures {
 
 // A 24-bit bottom-up DIB of an opaque image (alpha is ignored).
-QByteArray bmp24(const QImage &image);
+QByteArray bmp24(const QImage& image);
 
 // An 8-bit bottom-up DIB: one palette index per pixel, 256-entry colour table.
 // `indices` is row-major, width * height bytes.
-QByteArray bmp8(int width, int height, const QByteArray &indices, const QList<QRgb> &palette);
+QByteArray bmp8(int width, int height, const QByteArray& indices, const QList<QRgb>& palette);
 
 // 256 greys, index i is (i, i, i).
 QList<QRgb> greyPalette();
 
 // An icon container holding each image as a 32-bit DIB with its AND mask.
 // Images must be square and between 1 and 256 pixels across.
-QByteArray ico(const QList<QImage> &images);
+QByteArray ico(const QList<QImage>& images);
 
 // The sixteen classic display colours, in their usual order.
 QList<QRgb> sixteenColours();
@@ -31,9 +31,9 @@ QList<QRgb> sixteenColours();
 // A cursor container holding one 4-bit image (sixteenColours()) with its AND
 // mask; pixels with alpha below one half are transparent, the others take the
 // nearest of the sixteen colours.
-QByteArray cur16(const QImage &image, QPoint hotSpot);
+QByteArray cur16(const QImage& image, QPoint hotSpot);
 
 // The image a 4-bit cursor shows: what cur16() keeps of `image`.
-QImage quantizedForCursor(const QImage &image);
+QImage quantizedForCursor(const QImage& image);
 
-} // namespace pictures
+}  // namespace pictures

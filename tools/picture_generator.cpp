@@ -32,50 +32,49 @@ enum class Format { Bmp24, Bmp8, Ico, Cur };
 struct Picture {
     QString name;
     Format format;
-    QSize size; // 1x
+    QSize size;  // 1x
     QColor ground;
-    std::function<void(QPainter &)> draw;
+    std::function<void(QPainter&)> draw;
 };
 
 struct OutputFile {
-    QString path; // relative to the output folder
+    QString path;  // relative to the output folder
     QByteArray bytes;
-    bool embedded; // embedded in the game (the desktop icons are not)
+    bool embedded;  // embedded in the game (the desktop icons are not)
 };
 
 const QList<int> kDesktopIconSizes = {16, 22, 32, 48, 64, 128, 256};
 
-QList<Picture> catalogue()
-{
+QList<Picture> catalogue() {
     QList<Picture> all;
     for (const QString name : {"imgPix1", "imgPix2", "imgPix3", "imgPix4", "imgPix5", "imgPix13", "imgPix15",
                                "imgPix16", "imgPix19", "imgPix20", "imgPix21", "citadis", "siemens"}) {
-        const VehicleDesign &d = vehicleDesign(name);
-        all.append({name, Format::Bmp24, QSize(d.width, d.height), Qt::white,
-                    [&d](QPainter &p) { drawVehicle(p, d); }});
+        const VehicleDesign& d = vehicleDesign(name);
+        all.append(
+            {name, Format::Bmp24, QSize(d.width, d.height), Qt::white, [&d](QPainter& p) { drawVehicle(p, d); }});
     }
     all.append({"imgPix6", Format::Bmp8, QSize(67, 46), Qt::white,
-                [](QPainter &p) { drawHorse(p, 67, 46, Gait::Stride, true); }});
+                [](QPainter& p) { drawHorse(p, 67, 46, Gait::Stride, true); }});
     all.append({"imgPix7", Format::Bmp8, QSize(62, 43), Qt::white,
-                [](QPainter &p) { drawHorse(p, 62, 43, Gait::Gathered, false); }});
+                [](QPainter& p) { drawHorse(p, 62, 43, Gait::Gathered, false); }});
     all.append({"imgPix8", Format::Bmp8, QSize(68, 39), Qt::white,
-                [](QPainter &p) { drawHorse(p, 68, 39, Gait::Flying, true); }});
+                [](QPainter& p) { drawHorse(p, 68, 39, Gait::Flying, true); }});
     all.append({"splash", Format::Bmp24, QSize(291, 143), Qt::black, drawSplash});
     all.append({"logo", Format::Bmp24, QSize(219, 45), Qt::black, drawLogo});
     all.append({"strip_top", Format::Bmp24, QSize(37, 89), Qt::black, drawStripTop});
     all.append({"strip_bottom", Format::Bmp24, QSize(20, 14), Qt::black, drawStripBottom});
 
     struct ArrowShape {
-        const char *name;
+        const char* name;
         int w, h;
         double degrees;
     };
-    for (const ArrowShape &a : {ArrowShape{"arrow_right", 15, 12, 0}, ArrowShape{"arrow_left", 15, 12, 180},
-                               ArrowShape{"arrow_down", 12, 15, 90}, ArrowShape{"arrow_up", 12, 15, 270},
-                               ArrowShape{"arrow_down_right", 11, 11, 45}, ArrowShape{"arrow_down_left", 11, 11, 135},
-                               ArrowShape{"arrow_up_right", 11, 11, 315}, ArrowShape{"arrow_up_left", 11, 11, 225}}) {
+    for (const ArrowShape& a : {ArrowShape{"arrow_right", 15, 12, 0}, ArrowShape{"arrow_left", 15, 12, 180},
+                                ArrowShape{"arrow_down", 12, 15, 90}, ArrowShape{"arrow_up", 12, 15, 270},
+                                ArrowShape{"arrow_down_right", 11, 11, 45}, ArrowShape{"arrow_down_left", 11, 11, 135},
+                                ArrowShape{"arrow_up_right", 11, 11, 315}, ArrowShape{"arrow_up_left", 11, 11, 225}}) {
         all.append({a.name, Format::Bmp24, QSize(a.w, a.h), Qt::black,
-                    [a](QPainter &p) { drawArrow(p, a.w, a.h, a.degrees); }});
+                    [a](QPainter& p) { drawArrow(p, a.w, a.h, a.degrees); }});
     }
     all.append({"rockfling", Format::Ico, QSize(32, 32), Qt::transparent, drawIcon});
     all.append({"crosshair", Format::Cur, QSize(32, 32), Qt::transparent, drawCrosshair});
@@ -83,8 +82,7 @@ QList<Picture> catalogue()
 }
 
 // Draws `draw` (made for a `frame`-sized picture) into a side x side image.
-QImage renderSquare(const std::function<void(QPainter &)> &draw, int frame, int side)
-{
+QImage renderSquare(const std::function<void(QPainter&)>& draw, int frame, int side) {
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -94,8 +92,7 @@ QImage renderSquare(const std::function<void(QPainter &)> &draw, int frame, int 
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage render(const Picture &picture, int scale)
-{
+QImage render(const Picture& picture, int scale) {
     QImage image(picture.size * scale, QImage::Format_RGB32);
     image.fill(picture.ground);
     QPainter p(&image);
@@ -105,8 +102,7 @@ QImage render(const Picture &picture, int scale)
     return image;
 }
 
-QByteArray pngBytes(const QImage &image)
-{
+QByteArray pngBytes(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -114,8 +110,7 @@ QByteArray pngBytes(const QImage &image)
     return bytes;
 }
 
-QByteArray greyBmp(const QImage &image)
-{
+QByteArray greyBmp(const QImage& image) {
     QByteArray indices(image.width() * image.height(), '\0');
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -123,39 +118,38 @@ QByteArray greyBmp(const QImage &image)
     return bmp8(image.width(), image.height(), indices, greyPalette());
 }
 
-QString fileName(const QString &name, int scale, const QString &ext)
-{
-    return scale == 1 ? QStringLiteral("%1.%2").arg(name, ext) : QStringLiteral("%1@%2x.%3").arg(name).arg(scale).arg(ext);
+QString fileName(const QString& name, int scale, const QString& ext) {
+    return scale == 1 ? QStringLiteral("%1.%2").arg(name, ext)
+                      : QStringLiteral("%1@%2x.%3").arg(name).arg(scale).arg(ext);
 }
 
-QList<OutputFile> drawEverything()
-{
+QList<OutputFile> drawEverything() {
     QList<OutputFile> files;
-    for (const Picture &picture : catalogue()) {
+    for (const Picture& picture : catalogue()) {
         for (int scale : {1, 2}) {
             switch (picture.format) {
-            case Format::Bmp24:
-                files.append({fileName(picture.name, scale, "bmp"), bmp24(render(picture, scale)), true});
-                break;
-            case Format::Bmp8:
-                files.append({fileName(picture.name, scale, "bmp"), greyBmp(render(picture, scale)), true});
-                break;
-            case Format::Ico: {
-                const int frame = picture.size.width();
-                files.append({fileName(picture.name, scale, "ico"),
-                              ico({renderSquare(picture.draw, frame, 16 * scale),
-                                   renderSquare(picture.draw, frame, 32 * scale)}),
-                              true});
-                break;
-            }
-            case Format::Cur: {
-                const int frame = picture.size.width();
-                const QImage image = renderSquare(picture.draw, frame, frame * scale);
-                const QPoint hotSpot(frame / 2 * scale, frame / 2 * scale);
-                files.append({fileName(picture.name, scale, "cur"), cur16(image, hotSpot), true});
-                files.append({fileName(picture.name, scale, "png"), pngBytes(image), true});
-                break;
-            }
+                case Format::Bmp24:
+                    files.append({fileName(picture.name, scale, "bmp"), bmp24(render(picture, scale)), true});
+                    break;
+                case Format::Bmp8:
+                    files.append({fileName(picture.name, scale, "bmp"), greyBmp(render(picture, scale)), true});
+                    break;
+                case Format::Ico: {
+                    const int frame = picture.size.width();
+                    files.append({fileName(picture.name, scale, "ico"),
+                                  ico({renderSquare(picture.draw, frame, 16 * scale),
+                                       renderSquare(picture.draw, frame, 32 * scale)}),
+                                  true});
+                    break;
+                }
+                case Format::Cur: {
+                    const int frame = picture.size.width();
+                    const QImage image = renderSquare(picture.draw, frame, frame * scale);
+                    const QPoint hotSpot(frame / 2 * scale, frame / 2 * scale);
+                    files.append({fileName(picture.name, scale, "cur"), cur16(image, hotSpot), true});
+                    files.append({fileName(picture.name, scale, "png"), pngBytes(image), true});
+                    break;
+                }
             }
         }
     }
@@ -167,48 +161,41 @@ QList<OutputFile> drawEverything()
     QByteArray list;
     list += "# Written by rockfling-pictures: the pictures the game embeds, relative to assets/.\n";
     list += "set(ROCKFLING_PICTURES\n";
-    for (const OutputFile &f : files)
-        if (f.embedded)
-            list += "    " + f.path.toUtf8() + "\n";
+    for (const OutputFile& f : files)
+        if (f.embedded) list += "    " + f.path.toUtf8() + "\n";
     list += ")\n";
     files.append({"files.cmake", list, false});
     return files;
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
+bool writeFile(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     return file.write(bytes) == bytes.size();
 }
 
 // Every image read back from the written files, named, on a grey sheet.
-QImage contactSheet(const QString &folder, const QList<OutputFile> &files)
-{
+QImage contactSheet(const QString& folder, const QList<OutputFile>& files) {
     struct Tile {
         QString label;
         QImage image;
     };
     QList<Tile> tiles;
-    for (const OutputFile &f : files) {
-        if (f.path.endsWith(".cmake"))
-            continue;
+    for (const OutputFile& f : files) {
+        if (f.path.endsWith(".cmake")) continue;
         const QString path = folder + "/" + f.path;
         if (f.path.endsWith(".ico") || f.path.endsWith(".cur")) {
             QImageReader reader(path, "ico");
             int i = 0;
             do {
                 QImage image = reader.read();
-                if (image.isNull())
-                    break;
+                if (image.isNull()) break;
                 image.setDevicePixelRatio(1);
                 tiles.append({QStringLiteral("%1 (%2)").arg(f.path).arg(image.width()), image});
                 ++i;
             } while (reader.jumpToNextImage());
-            if (i == 0)
-                tiles.append({f.path + " (unreadable)", QImage()});
+            if (i == 0) tiles.append({f.path + " (unreadable)", QImage()});
         } else {
             // Qt gives "@2x" files a pixel ratio of 2; the sheet shows real pixels.
             QImage image(path);
@@ -232,7 +219,7 @@ QImage contactSheet(const QString &folder, const QList<OutputFile> &files)
     QList<Placed> placed;
     int x = kPad, y = kPad, rowHeight = 0;
     const QFontMetrics metrics(font);
-    for (const Tile &t : tiles) {
+    for (const Tile& t : tiles) {
         const QSize s = t.image.isNull() ? QSize(32, 32) : t.image.size();
         const int labelWidth = metrics.horizontalAdvance(t.label);
         const int cell = std::max(s.width(), labelWidth);
@@ -265,23 +252,20 @@ QImage contactSheet(const QString &folder, const QList<OutputFile> &files)
     return sheet;
 }
 
-int usage()
-{
+int usage() {
     std::fputs("usage: rockfling-pictures OUTPUT_FOLDER [--sheet SHEET.png]\n", stderr);
     return 2;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char** argv) {
     // Drawing needs fonts but no screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
     const QStringList args = app.arguments().mid(1);
-    if (args.size() != 1 && !(args.size() == 3 && args[1] == "--sheet"))
-        return usage();
+    if (args.size() != 1 && !(args.size() == 3 && args[1] == "--sheet")) return usage();
     const QString folder = args[0];
     const QString sheetPath = args.size() == 3 ? args[2] : QString();
 
@@ -291,7 +275,7 @@ int main(int argc, char **argv)
     }
 
     const QList<OutputFile> files = drawEverything();
-    for (const OutputFile &f : files) {
+    for (const OutputFile& f : files) {
         if (!writeFile(folder + "/" + f.path, f.bytes)) {
             std::fprintf(stderr, "rockfling-pictures: cannot write %s\n", qPrintable(folder + "/" + f.path));
             return 1;

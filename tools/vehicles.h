@@ -12,28 +12,28 @@ namespace pictures {
 // How one end of the body is shaped (described for the right-hand end; the
 // left-hand end is its mirror image).
 enum class End {
-    Flat,    // coupling end of a car, barely rounded
-    Cab,     // locomotive cab with a slightly raked windscreen
-    Rounded, // city tram front, bulging windscreen
-    Sloped,  // multiple unit, windscreen raked back
-    Pointed, // high-speed nose, long and low
+    Flat,     // coupling end of a car, barely rounded
+    Cab,      // locomotive cab with a slightly raked windscreen
+    Rounded,  // city tram front, bulging windscreen
+    Sloped,   // multiple unit, windscreen raked back
+    Pointed,  // high-speed nose, long and low
 };
 
 enum class Collector {
     None,
-    Diamond,   // older scissor pantograph
-    SingleArm, // modern one-armed pantograph, knee towards the rear
-    Pole,      // trolley pole trailing back to the wire
+    Diamond,    // older scissor pantograph
+    SingleArm,  // modern one-armed pantograph, knee towards the rear
+    Pole,       // trolley pole trailing back to the wire
 };
 
 enum class Running {
-    Bogies, // wheels grouped in bogies under a frame
-    Rods,   // a shunting engine's wheels joined by coupling rods
+    Bogies,  // wheels grouped in bogies under a frame
+    Rods,    // a shunting engine's wheels joined by coupling rods
 };
 
 struct Span {
-    double x = 0; // centre
-    double w = 0; // width
+    double x = 0;  // centre
+    double w = 0;  // width
 };
 
 struct Box {
@@ -47,37 +47,37 @@ struct VehicleDesign {
     int width = 0;
     int height = 0;
 
-    double roofY = 0;  // top of the body sides
-    double floorY = 0; // bottom of the body sides (skirt)
+    double roofY = 0;   // top of the body sides
+    double floorY = 0;  // bottom of the body sides (skirt)
     double wheelR = 4;
 
     End rear = End::Flat;
     End front = End::Flat;
-    double rearLen = 4;  // how far the left end's shaping reaches in
-    double frontLen = 4; // how far the right end's shaping reaches in
+    double rearLen = 4;   // how far the left end's shaping reaches in
+    double frontLen = 4;  // how far the right end's shaping reaches in
 
-    QList<Box> cabs{}; // raised boxes joined to the body (a hood unit's cab)
+    QList<Box> cabs{};  // raised boxes joined to the body (a hood unit's cab)
 
-    QList<double> joints{}; // articulation joints (x of their centres)
+    QList<double> joints{};  // articulation joints (x of their centres)
 
-    QList<double> bogies{}; // centres of the bogies (or of the wheel set for rods)
-    int axles = 2;        // per bogie
+    QList<double> bogies{};  // centres of the bogies (or of the wheel set for rods)
+    int axles = 2;           // per bogie
     double axlePitch = 10;
     Running running = Running::Bogies;
 
     Collector collector = Collector::None;
-    QList<double> collectorX{}; // where each collector stands on the roof
-    double collectorBase = 0; // y of the collector feet (top of its roof box)
+    QList<double> collectorX{};  // where each collector stands on the roof
+    double collectorBase = 0;    // y of the collector feet (top of its roof box)
 
     QList<Span> doors{};
     double windowTop = 0, windowBottom = 0;
-    double upperTop = 0, upperBottom = 0; // a second row (double-deck cars)
+    double upperTop = 0, upperBottom = 0;  // a second row (double-deck cars)
     double windowPitch = 14;
-    QList<Box> windows{}; // given instead of the automatic rows when not empty
-    QList<Box> louvres{}; // engine-room grilles
+    QList<Box> windows{};  // given instead of the automatic rows when not empty
+    QList<Box> louvres{};  // engine-room grilles
 
     // Windscreens: measured in from each end; the rear one only on a cab end.
-    double screenIn = 0, screenOut = 0; // from screenIn to screenOut px from the end
+    double screenIn = 0, screenOut = 0;  // from screenIn to screenOut px from the end
     double screenTop = 0, screenBottom = 0;
     bool rearScreen = false;
 
@@ -85,20 +85,20 @@ struct VehicleDesign {
     QList<Box> underBoxes{};
     QList<Box> exhausts{};
 
-    double lowerTop = 0;                 // start of the lower band (to floorY)
+    double lowerTop = 0;  // start of the lower band (to floorY)
     double stripeTop = 0, stripeBottom = 0;
-    double lightY = 0;                   // height of the head and tail lights
-    bool hazardEnds = false;             // diagonal warning bars on both ends
+    double lightY = 0;        // height of the head and tail lights
+    bool hazardEnds = false;  // diagonal warning bars on both ends
 
     QColor body{}, lower{}, stripe{}, window{}, roof{}, door{}, frame{};
 };
 
 // The eleven vehicles of the picture library, the tram and train of the design
 // pictures, and the small tram of the window icon.
-const QList<VehicleDesign> &vehicleDesigns();
-const VehicleDesign &vehicleDesign(const QString &name);
+const QList<VehicleDesign>& vehicleDesigns();
+const VehicleDesign& vehicleDesign(const QString& name);
 
 // Draws `design` into the painter's current coordinate system (1x pixels).
-void drawVehicle(QPainter &painter, const VehicleDesign &design);
+void drawVehicle(QPainter& painter, const VehicleDesign& design);
 
-} // namespace pictures
+}  // namespace pictures

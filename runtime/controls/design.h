@@ -39,9 +39,9 @@ struct ControlRow {
     Font font = {};
     std::string_view picture = {};  // asset name, e.g. "imgPix2.bmp"
     unsigned flags = kNone;
-    int interval = 0;               // timers
+    int interval = 0;                 // timers
     int min = 0, max = 0, value = 0;  // scroll bars
-    int tab_index = -1;             // position in the Tab cycle; -1 takes no focus
+    int tab_index = -1;               // position in the Tab cycle; -1 takes no focus
 };
 
 enum class Frame {

@@ -6,8 +6,7 @@
 
 namespace rf {
 
-Image::Image(std::string name, std::unique_ptr<Pixels> pixels)
-    : name_(std::move(name)), pixels_(std::move(pixels)) {
+Image::Image(std::string name, std::unique_ptr<Pixels> pixels) : name_(std::move(name)), pixels_(std::move(pixels)) {
     width_px_ = pixels_->one.width();
     height_px_ = pixels_->one.height();
 }
@@ -38,7 +37,8 @@ std::shared_ptr<const Image> Image::load(std::string_view name) {
     auto pixels = std::make_unique<Pixels>();
     pixels->one = QImage(path);
     const int dot = path.lastIndexOf(u'.');
-    const QString path2 = dot < 0 ? path + QStringLiteral("@2x") : path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+    const QString path2 =
+        dot < 0 ? path + QStringLiteral("@2x") : path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
     if (QFile::exists(path2)) pixels->two_path = path2;
     auto image = std::make_shared<const Image>(std::string(name), std::move(pixels));
     cache[std::string(name)] = image;

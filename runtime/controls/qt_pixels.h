@@ -9,8 +9,8 @@
 namespace rf {
 
 struct Image::Pixels {
-    QImage one;       // the picture at its own size
-    QString two_path; // the 2x version's resource, decoded only for a dense screen
+    QImage one;        // the picture at its own size
+    QString two_path;  // the 2x version's resource, decoded only for a dense screen
     // Converted for the screen on first use, then kept.
     mutable QPixmap pixmap;
 

@@ -48,8 +48,8 @@ void QtHost::message_box(std::string_view title, std::string_view text) {
     // bar pressed behind it, auto-repeating; release it as the player will.
     if (QScrollBar* bar = QtFormView::pressed_scroll_bar()) {
         const QPointF inside(-1, -1);
-        QMouseEvent release(QEvent::MouseButtonRelease, inside, bar->mapToGlobal(inside), Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, inside, bar->mapToGlobal(inside), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
         QApplication::sendEvent(bar, &release);
     }
     // Over the game's window, also when a box follows a box (then no window

@@ -42,7 +42,9 @@ private:
 TestHost::TestHost(bool widgets) : widgets_(widgets), random_(std::make_unique<ScriptedRandom>(clock)) {}
 TestHost::~TestHost() = default;
 
-std::unique_ptr<TimerEngine> TestHost::make_timer(Timer& timer) { return std::make_unique<SimTimerEngine>(*this, timer); }
+std::unique_ptr<TimerEngine> TestHost::make_timer(Timer& timer) {
+    return std::make_unique<SimTimerEngine>(*this, timer);
+}
 
 std::unique_ptr<FormView> TestHost::make_view(Form& form) {
     if (!widgets_) return nullptr;

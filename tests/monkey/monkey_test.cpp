@@ -28,11 +28,11 @@ enum class Op {
     ClickVehicle,  // a click at a vehicle's centre (where the player aims)
     Start,
     Stop,
-    Step,          // scroll-bar arrow or trough, -1 or +1
-    Drag,          // thumb dragged to a value 1 to 6
-    Resize,        // outer size, from tiny and zero-height to huge
-    Developer,     // one of the hidden developer buttons
-    Exit,          // ends the program: only as the last event of a run
+    Step,       // scroll-bar arrow or trough, -1 or +1
+    Drag,       // thumb dragged to a value 1 to 6
+    Resize,     // outer size, from tiny and zero-height to huge
+    Developer,  // one of the hidden developer buttons
+    Exit,       // ends the program: only as the last event of a run
 };
 
 struct Event {
@@ -41,7 +41,7 @@ struct Event {
 };
 
 std::string describe(const Event& e) {
-    static const char* names[] = {"advance", "click-at", "click-vehicle", "start",    "stop",
+    static const char* names[] = {"advance", "click-at", "click-vehicle", "start",     "stop",
                                   "step",    "drag",     "resize",        "developer", "exit"};
     std::ostringstream s;
     s << names[static_cast<int>(e.op)] << '(' << e.a << ", " << e.b << ')';
@@ -60,18 +60,27 @@ std::vector<Event> make_events(std::uint64_t seed, int count) {
         Event e{Op::Advance};
         // Mostly short waits, so vehicles stay in play long enough to be hit
         // often and levels get completed; now and then a long one.
-        if (r < 22) e = {Op::Advance, pick(5) ? std::floor(uni(0, 200)) : std::floor(uni(0, 2000))};
-        else if (r < 55) e = {Op::ClickVehicle, double(pick(2))};
-        else if (r < 62) e = {Op::ClickAt, uni(-200, 9500), uni(-200, 7500)};
-        else if (r < 72) e = {Op::Start};
-        else if (r < 74) e = {Op::Stop};
-        else if (r < 82) e = {Op::Step, pick(2) ? 1.0 : -1.0};
-        else if (r < 86) e = {Op::Drag, double(1 + pick(6))};
+        if (r < 22)
+            e = {Op::Advance, pick(5) ? std::floor(uni(0, 200)) : std::floor(uni(0, 2000))};
+        else if (r < 55)
+            e = {Op::ClickVehicle, double(pick(2))};
+        else if (r < 62)
+            e = {Op::ClickAt, uni(-200, 9500), uni(-200, 7500)};
+        else if (r < 72)
+            e = {Op::Start};
+        else if (r < 74)
+            e = {Op::Stop};
+        else if (r < 82)
+            e = {Op::Step, pick(2) ? 1.0 : -1.0};
+        else if (r < 86)
+            e = {Op::Drag, double(1 + pick(6))};
         else if (r < 92) {
             const double sizes[][2] = {{0, 0}, {120, 390}, {9300, 7200}, {3000, 2000}, {30000, 20000}, {9300, 1000}};
             const int s = pick(7);
-            if (s < 6) e = {Op::Resize, sizes[s][0], sizes[s][1]};
-            else e = {Op::Resize, std::floor(uni(0, 20000)), std::floor(uni(0, 15000))};
+            if (s < 6)
+                e = {Op::Resize, sizes[s][0], sizes[s][1]};
+            else
+                e = {Op::Resize, std::floor(uni(0, 20000)), std::floor(uni(0, 15000))};
         } else {
             e = {Op::Developer, double(pick(12))};
         }
@@ -123,8 +132,10 @@ public:
             if (lit > 1) return "two arrows of one vehicle lit";
         }
         if (v.intHitsCitadis < 0 || v.intHitsSiemens < 0) return "negative hit counter";
-        if (w.lblHitsCitadis.caption() != rf::str(v.intHitsCitadis)) return "vehicle 1 hit label differs from its counter";
-        if (w.lblHitsSiemens.caption() != rf::str(v.intHitsSiemens)) return "vehicle 2 hit label differs from its counter";
+        if (w.lblHitsCitadis.caption() != rf::str(v.intHitsCitadis))
+            return "vehicle 1 hit label differs from its counter";
+        if (w.lblHitsSiemens.caption() != rf::str(v.intHitsSiemens))
+            return "vehicle 2 hit label differs from its counter";
         if (w.imgCitadis.visible() && !w.tmrCitadis.enabled()) return "vehicle 1 visible but stopped";
         if (w.imgSiemens.visible() && !w.tmrSiemens.enabled()) return "vehicle 2 visible but stopped";
         if (v.intStep != 50 && v.intStep != 500) return "step is " + std::to_string(v.intStep);
@@ -156,18 +167,24 @@ private:
     void click_at(float x, float y) {
         rf::Control* c = game_.main().form.control_at(x, y);
         if (!c) return;
-        if (auto* p = dynamic_cast<rf::PictureBox*>(c)) p->click();
-        else if (auto* b = dynamic_cast<rf::Button*>(c)) b->click();
+        if (auto* p = dynamic_cast<rf::PictureBox*>(c))
+            p->click();
+        else if (auto* b = dynamic_cast<rf::Button*>(c))
+            b->click();
     }
 
     // The hidden buttons are never visible, so the player cannot reach
     // them; their handlers run directly, as a developer build would.
     void developer(int which) {
         MainWindow& w = game_.main();
-        if (which < 8) w.cmdDir[static_cast<std::size_t>(which)]->on_click();
-        else if (which == 8) w.cmdAllLevels.on_click();
-        else if (which == 9) w.cmdGoCitadis.on_click();
-        else if (which == 10) w.cmdGoSiemens.on_click();
+        if (which < 8)
+            w.cmdDir[static_cast<std::size_t>(which)]->on_click();
+        else if (which == 8)
+            w.cmdAllLevels.on_click();
+        else if (which == 9)
+            w.cmdGoCitadis.on_click();
+        else if (which == 10)
+            w.cmdGoSiemens.on_click();
         else {
             library_shown_ = true;
             w.cmdVehiclesShow.on_click();

@@ -27,40 +27,32 @@
 
 namespace {
 
-QString assetPath(const std::string &name)
-{
+QString assetPath(const std::string& name) {
     return QStringLiteral(ROCKFLING_ASSETS_DIR "/") + QString::fromStdString(name);
 }
 
-std::optional<QByteArray> readAsset(const std::string &name)
-{
+std::optional<QByteArray> readAsset(const std::string& name) {
     QFile file(assetPath(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     return file.readAll();
 }
 
-std::uint32_t le32(const QByteArray &bytes, int offset)
-{
+std::uint32_t le32(const QByteArray& bytes, int offset) {
     std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | static_cast<std::uint8_t>(bytes.at(offset + i));
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<std::uint8_t>(bytes.at(offset + i));
     return v;
 }
 
-int le16(const QByteArray &bytes, int offset)
-{
+int le16(const QByteArray& bytes, int offset) {
     return static_cast<std::uint8_t>(bytes.at(offset)) | (static_cast<std::uint8_t>(bytes.at(offset + 1)) << 8);
 }
 
-std::string doubled(const std::string &name)
-{
+std::string doubled(const std::string& name) {
     const auto dot = name.rfind('.');
     return name.substr(0, dot) + "@2x" + name.substr(dot);
 }
 
-bool farFromWhite(QRgb c)
-{
+bool farFromWhite(QRgb c) {
     constexpr int kMargin = 40;
     return qRed(c) < 255 - kMargin || qGreen(c) < 255 - kMargin || qBlue(c) < 255 - kMargin;
 }
@@ -75,13 +67,10 @@ struct BitmapCase {
     int height;
     int bits;
     Content content;
-    double heading = 0; // arrows: degrees clockwise from pointing right
+    double heading = 0;  // arrows: degrees clockwise from pointing right
 };
 
-std::ostream &operator<<(std::ostream &os, const BitmapCase &c)
-{
-    return os << c.file;
-}
+std::ostream& operator<<(std::ostream& os, const BitmapCase& c) { return os << c.file; }
 
 const BitmapCase kBitmaps[] = {
     {"imgPix1.bmp", 147, 90, 24, Content::Vehicle},
@@ -122,27 +111,25 @@ struct Scaled {
     int width, height, scale;
 };
 
-std::vector<Scaled> bothScales(const BitmapCase &c)
-{
+std::vector<Scaled> bothScales(const BitmapCase& c) {
     return {{c.file, c.width, c.height, 1}, {doubled(c.file), 2 * c.width, 2 * c.height, 2}};
 }
 
-TEST_P(BitmapFile, HeadersGiveSizeAndDepth)
-{
-    const BitmapCase &c = GetParam();
-    for (const Scaled &s : bothScales(c)) {
+TEST_P(BitmapFile, HeadersGiveSizeAndDepth) {
+    const BitmapCase& c = GetParam();
+    for (const Scaled& s : bothScales(c)) {
         SCOPED_TRACE(s.file);
         const auto bytes = readAsset(s.file);
         ASSERT_TRUE(bytes.has_value());
         ASSERT_GE(bytes->size(), 54);
         EXPECT_EQ(bytes->left(2), QByteArray("BM"));
         EXPECT_EQ(le32(*bytes, 2), static_cast<std::uint32_t>(bytes->size()));
-        EXPECT_EQ(le32(*bytes, 14), 40u); // BITMAPINFOHEADER
+        EXPECT_EQ(le32(*bytes, 14), 40u);  // BITMAPINFOHEADER
         EXPECT_EQ(static_cast<int>(le32(*bytes, 18)), s.width);
-        EXPECT_EQ(static_cast<int>(le32(*bytes, 22)), s.height); // positive: bottom-up
+        EXPECT_EQ(static_cast<int>(le32(*bytes, 22)), s.height);  // positive: bottom-up
         EXPECT_EQ(le16(*bytes, 26), 1);
         EXPECT_EQ(le16(*bytes, 28), c.bits);
-        EXPECT_EQ(le32(*bytes, 30), 0u); // uncompressed
+        EXPECT_EQ(le32(*bytes, 30), 0u);  // uncompressed
         const int table = c.bits == 8 ? 256 * 4 : 0;
         EXPECT_EQ(le32(*bytes, 10), 54u + table);
         const int stride = ((s.width * c.bits + 31) / 32) * 4;
@@ -153,9 +140,8 @@ TEST_P(BitmapFile, HeadersGiveSizeAndDepth)
     }
 }
 
-TEST_P(BitmapFile, QtLoadsBothScalesTwiceApart)
-{
-    const BitmapCase &c = GetParam();
+TEST_P(BitmapFile, QtLoadsBothScalesTwiceApart) {
+    const BitmapCase& c = GetParam();
     const QImage one(assetPath(c.file));
     const QImage two(assetPath(doubled(c.file)));
     ASSERT_FALSE(one.isNull());
@@ -165,24 +151,21 @@ TEST_P(BitmapFile, QtLoadsBothScalesTwiceApart)
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, BitmapFile, ::testing::ValuesIn(kBitmaps),
-                         [](const auto &info) { return info.param.file.substr(0, info.param.file.find('.')); });
+                         [](const auto& info) { return info.param.file.substr(0, info.param.file.find('.')); });
 
 // ------------------------------------------------------------ content
 
-std::vector<Scaled> scaledOf(Content content)
-{
+std::vector<Scaled> scaledOf(Content content) {
     std::vector<Scaled> out;
-    for (const BitmapCase &c : kBitmaps)
+    for (const BitmapCase& c : kBitmaps)
         if (c.content == content)
-            for (const Scaled &s : bothScales(c))
-                out.push_back(s);
+            for (const Scaled& s : bothScales(c)) out.push_back(s);
     return out;
 }
 
 // The whole picture is the click target: the vehicle touches every edge.
-TEST(PictureContent, VehiclesReachAllFourEdges)
-{
-    for (const Scaled &s : scaledOf(Content::Vehicle)) {
+TEST(PictureContent, VehiclesReachAllFourEdges) {
+    for (const Scaled& s : scaledOf(Content::Vehicle)) {
         SCOPED_TRACE(s.file);
         const QImage image(assetPath(s.file));
         ASSERT_FALSE(image.isNull());
@@ -204,20 +187,17 @@ TEST(PictureContent, VehiclesReachAllFourEdges)
         // ...and the white ground shows around its outline.
         int ground = 0;
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                ground += image.pixel(x, y) == qRgb(255, 255, 255);
+            for (int x = 0; x < w; ++x) ground += image.pixel(x, y) == qRgb(255, 255, 255);
         EXPECT_GT(ground, w * h / 20);
         EXPECT_LT(ground, w * h / 2);
     }
 }
 
-TEST(PictureContent, VehiclesAreAllDifferent)
-{
+TEST(PictureContent, VehiclesAreAllDifferent) {
     std::set<QRgb> averages;
     int count = 0;
-    for (const BitmapCase &c : kBitmaps) {
-        if (c.content != Content::Vehicle)
-            continue;
+    for (const BitmapCase& c : kBitmaps) {
+        if (c.content != Content::Vehicle) continue;
         const QImage image = QImage(assetPath(c.file)).scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         ASSERT_FALSE(image.isNull()) << c.file;
         averages.insert(image.pixel(0, 0));
@@ -227,9 +207,8 @@ TEST(PictureContent, VehiclesAreAllDifferent)
 }
 
 // Black horses on white, drawn with a grey palette for their soft edges.
-TEST(PictureContent, HorsesAreBlackOnWhite)
-{
-    for (const Scaled &s : scaledOf(Content::Horse)) {
+TEST(PictureContent, HorsesAreBlackOnWhite) {
+    for (const Scaled& s : scaledOf(Content::Horse)) {
         SCOPED_TRACE(s.file);
         const QImage image(assetPath(s.file));
         ASSERT_FALSE(image.isNull());
@@ -249,37 +228,32 @@ TEST(PictureContent, HorsesAreBlackOnWhite)
 }
 
 // The credit line is printed over the bottom-right corner of the splash.
-TEST(PictureContent, SplashKeepsTheCreditCornerBlack)
-{
-    for (const Scaled &s : scaledOf(Content::Splash)) {
+TEST(PictureContent, SplashKeepsTheCreditCornerBlack) {
+    for (const Scaled& s : scaledOf(Content::Splash)) {
         SCOPED_TRACE(s.file);
         const QImage image(assetPath(s.file));
         ASSERT_FALSE(image.isNull());
         int lit = 0;
         for (int y = 118 * s.scale; y < image.height(); ++y)
-            for (int x = 160 * s.scale; x < image.width(); ++x)
-                lit += image.pixel(x, y) != qRgb(0, 0, 0);
+            for (int x = 160 * s.scale; x < image.width(); ++x) lit += image.pixel(x, y) != qRgb(0, 0, 0);
         EXPECT_EQ(lit, 0);
         // The rest is not empty: the name and the vehicle are there.
         int bright = 0;
         for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                bright += qGray(image.pixel(x, y)) > 128;
+            for (int x = 0; x < image.width(); ++x) bright += qGray(image.pixel(x, y)) > 128;
         EXPECT_GT(bright, image.width() * image.height() / 50);
     }
 }
 
 // Grey text (#808080) is laid over the bands: their ground must stay dark.
-TEST(PictureContent, BandsAndLogoHaveADarkGround)
-{
-    for (const Scaled &s : scaledOf(Content::Dark)) {
+TEST(PictureContent, BandsAndLogoHaveADarkGround) {
+    for (const Scaled& s : scaledOf(Content::Dark)) {
         SCOPED_TRACE(s.file);
         const QImage image(assetPath(s.file));
         ASSERT_FALSE(image.isNull());
         int dark = 0;
         for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                dark += qGray(image.pixel(x, y)) < 0x40;
+            for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 0x40;
         EXPECT_GT(dark, image.width() * image.height() * 6 / 10);
     }
 }
@@ -287,12 +261,10 @@ TEST(PictureContent, BandsAndLogoHaveADarkGround)
 // An arrow is broad at its head and narrow along its shaft: measured across
 // its heading, the light pixels ahead of the middle spread further than those
 // behind it.
-TEST(PictureContent, ArrowsPointInTheirHeading)
-{
-    for (const BitmapCase &c : kBitmaps) {
-        if (c.content != Content::Arrow)
-            continue;
-        for (const Scaled &s : bothScales(c)) {
+TEST(PictureContent, ArrowsPointInTheirHeading) {
+    for (const BitmapCase& c : kBitmaps) {
+        if (c.content != Content::Arrow) continue;
+        for (const Scaled& s : bothScales(c)) {
             SCOPED_TRACE(s.file);
             const QImage image(assetPath(s.file));
             ASSERT_FALSE(image.isNull());
@@ -301,8 +273,7 @@ TEST(PictureContent, ArrowsPointInTheirHeading)
             int lit = 0;
             for (int y = 0; y < image.height(); ++y) {
                 for (int x = 0; x < image.width(); ++x) {
-                    if (qGray(image.pixel(x, y)) < 0x90)
-                        continue;
+                    if (qGray(image.pixel(x, y)) < 0x90) continue;
                     ++lit;
                     const double dx = x + 0.5 - image.width() / 2.0;
                     const double dy = y + 0.5 - image.height() / 2.0;
@@ -330,21 +301,17 @@ struct IconCase {
     std::vector<int> sizes;
 };
 
-std::ostream &operator<<(std::ostream &os, const IconCase &c)
-{
-    return os << c.file;
-}
+std::ostream& operator<<(std::ostream& os, const IconCase& c) { return os << c.file; }
 
 class IconFile : public ::testing::TestWithParam<IconCase> {};
 
-TEST_P(IconFile, HoldsEachSize)
-{
-    const IconCase &c = GetParam();
+TEST_P(IconFile, HoldsEachSize) {
+    const IconCase& c = GetParam();
     const auto bytes = readAsset(c.file);
     ASSERT_TRUE(bytes.has_value());
     ASSERT_GE(bytes->size(), 6 + 16 * static_cast<int>(c.sizes.size()));
     EXPECT_EQ(le16(*bytes, 0), 0);
-    EXPECT_EQ(le16(*bytes, 2), 1); // icon
+    EXPECT_EQ(le16(*bytes, 2), 1);  // icon
     ASSERT_EQ(le16(*bytes, 4), static_cast<int>(c.sizes.size()));
 
     std::vector<int> inDirectory;
@@ -375,16 +342,14 @@ TEST_P(IconFile, HoldsEachSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, IconFile,
-                         ::testing::Values(IconCase{"rockfling.ico", {16, 32}},
-                                           IconCase{"rockfling@2x.ico", {32, 64}}),
-                         [](const auto &info) { return info.index == 0 ? std::string("one") : std::string("two"); });
+                         ::testing::Values(IconCase{"rockfling.ico", {16, 32}}, IconCase{"rockfling@2x.ico", {32, 64}}),
+                         [](const auto& info) { return info.index == 0 ? std::string("one") : std::string("two"); });
 
-TEST(DesktopIcons, EverySizeLoads)
-{
+TEST(DesktopIcons, EverySizeLoads) {
     for (int side : {16, 22, 32, 48, 64, 128, 256}) {
         SCOPED_TRACE(side);
-        const QImage image(assetPath("hicolor/" + std::to_string(side) + "x" + std::to_string(side) +
-                                     "/rockfling.png"));
+        const QImage image(
+            assetPath("hicolor/" + std::to_string(side) + "x" + std::to_string(side) + "/rockfling.png"));
         ASSERT_FALSE(image.isNull());
         EXPECT_EQ(image.size(), QSize(side, side));
         EXPECT_TRUE(image.hasAlphaChannel());
@@ -398,16 +363,12 @@ struct CursorCase {
     int side;
 };
 
-std::ostream &operator<<(std::ostream &os, const CursorCase &c)
-{
-    return os << c.file;
-}
+std::ostream& operator<<(std::ostream& os, const CursorCase& c) { return os << c.file; }
 
 class CursorFile : public ::testing::TestWithParam<CursorCase> {};
 
 // AND-mask bit of pixel (x, y): set means transparent.
-bool maskBit(const QByteArray &bytes, int image, int side, int x, int y)
-{
+bool maskBit(const QByteArray& bytes, int image, int side, int x, int y) {
     const int colourStride = ((side * 4 + 31) / 32) * 4;
     const int maskStride = ((side + 31) / 32) * 4;
     const int mask = image + 40 + 16 * 4 + colourStride * side;
@@ -415,20 +376,19 @@ bool maskBit(const QByteArray &bytes, int image, int side, int x, int y)
     return (static_cast<std::uint8_t>(bytes.at(mask + row * maskStride + x / 8)) >> (7 - x % 8)) & 1;
 }
 
-TEST_P(CursorFile, SixteenColoursWithTheHotSpotInTheMiddle)
-{
-    const CursorCase &c = GetParam();
+TEST_P(CursorFile, SixteenColoursWithTheHotSpotInTheMiddle) {
+    const CursorCase& c = GetParam();
     const auto bytes = readAsset(c.file);
     ASSERT_TRUE(bytes.has_value());
     ASSERT_GE(bytes->size(), 22 + 40);
     EXPECT_EQ(le16(*bytes, 0), 0);
-    EXPECT_EQ(le16(*bytes, 2), 2); // cursor
+    EXPECT_EQ(le16(*bytes, 2), 2);  // cursor
     EXPECT_EQ(le16(*bytes, 4), 1);
     EXPECT_EQ(static_cast<std::uint8_t>(bytes->at(6)), c.side);
     EXPECT_EQ(static_cast<std::uint8_t>(bytes->at(7)), c.side);
     EXPECT_EQ(static_cast<std::uint8_t>(bytes->at(8)), 16);
-    EXPECT_EQ(le16(*bytes, 10), c.side / 2); // hot spot x
-    EXPECT_EQ(le16(*bytes, 12), c.side / 2); // hot spot y
+    EXPECT_EQ(le16(*bytes, 10), c.side / 2);  // hot spot x
+    EXPECT_EQ(le16(*bytes, 12), c.side / 2);  // hot spot y
     const int image = static_cast<int>(le32(*bytes, 18));
     const int colourStride = ((c.side * 4 + 31) / 32) * 4;
     const int maskStride = ((c.side + 31) / 32) * 4;
@@ -436,7 +396,7 @@ TEST_P(CursorFile, SixteenColoursWithTheHotSpotInTheMiddle)
     EXPECT_EQ(static_cast<int>(le32(*bytes, 14)), bytes->size() - image);
     EXPECT_EQ(le32(*bytes, image), 40u);
     EXPECT_EQ(static_cast<int>(le32(*bytes, image + 4)), c.side);
-    EXPECT_EQ(static_cast<int>(le32(*bytes, image + 8)), 2 * c.side); // colours and mask
+    EXPECT_EQ(static_cast<int>(le32(*bytes, image + 8)), 2 * c.side);  // colours and mask
     EXPECT_EQ(le16(*bytes, image + 14), 4);
 
     // The cross goes through the hot spot and spans the whole square; the
@@ -454,21 +414,19 @@ TEST_P(CursorFile, SixteenColoursWithTheHotSpotInTheMiddle)
     const int scale = c.side / 32;
     int leftmost = c.side, rightmost = -1;
     for (int x = 0; x < c.side; ++x) {
-        if (x / scale == mid / scale || maskBit(*bytes, image, c.side, x, mid - 1))
-            continue;
+        if (x / scale == mid / scale || maskBit(*bytes, image, c.side, x, mid - 1)) continue;
         leftmost = std::min(leftmost, x);
         rightmost = std::max(rightmost, x);
     }
     const int across = rightmost - leftmost + 1;
     EXPECT_GE(across, 17 * scale);
     EXPECT_LE(across, 21 * scale);
-    EXPECT_EQ(leftmost + rightmost + 1, c.side + scale); // centred on the hot spot's pixel
+    EXPECT_EQ(leftmost + rightmost + 1, c.side + scale);  // centred on the hot spot's pixel
     EXPECT_TRUE(maskBit(*bytes, image, c.side, mid + c.side / 8, mid + c.side / 8));
 }
 
-TEST_P(CursorFile, PngTwinMatchesTheCursor)
-{
-    const CursorCase &c = GetParam();
+TEST_P(CursorFile, PngTwinMatchesTheCursor) {
+    const CursorCase& c = GetParam();
     std::string png = c.file.substr(0, c.file.rfind('.')) + ".png";
     const QImage image(assetPath(png));
     ASSERT_FALSE(image.isNull()) << png;
@@ -484,36 +442,33 @@ TEST_P(CursorFile, PngTwinMatchesTheCursor)
 
 INSTANTIATE_TEST_SUITE_P(Assets, CursorFile,
                          ::testing::Values(CursorCase{"crosshair.cur", 32}, CursorCase{"crosshair@2x.cur", 64}),
-                         [](const auto &info) { return std::string(info.index == 0 ? "one" : "two"); });
+                         [](const auto& info) { return std::string(info.index == 0 ? "one" : "two"); });
 
 // ---------------------------------------------------------------- list
 
-TEST(PictureList, NamesEveryRuntimePicture)
-{
+TEST(PictureList, NamesEveryRuntimePicture) {
     const auto bytes = readAsset("files.cmake");
     ASSERT_TRUE(bytes.has_value());
     const QString text = QString::fromUtf8(*bytes);
     ASSERT_TRUE(text.contains("set(ROCKFLING_PICTURES"));
     std::vector<std::string> expected;
-    for (const BitmapCase &c : kBitmaps) {
+    for (const BitmapCase& c : kBitmaps) {
         expected.push_back(c.file);
         expected.push_back(doubled(c.file));
     }
-    for (const char *f : {"rockfling.ico", "rockfling@2x.ico", "crosshair.cur", "crosshair@2x.cur", "crosshair.png",
+    for (const char* f : {"rockfling.ico", "rockfling@2x.ico", "crosshair.cur", "crosshair@2x.cur", "crosshair.png",
                           "crosshair@2x.png"})
         expected.push_back(f);
     int listed = 0;
-    for (const QString &line : text.split('\n')) {
+    for (const QString& line : text.split('\n')) {
         const QString entry = line.trimmed();
-        if (entry.isEmpty() || entry.startsWith('#') || entry.startsWith("set(") || entry == ")")
-            continue;
+        if (entry.isEmpty() || entry.startsWith('#') || entry.startsWith("set(") || entry == ")") continue;
         ++listed;
         EXPECT_TRUE(QFile::exists(assetPath(entry.toStdString()))) << entry.toStdString();
         EXPECT_FALSE(entry.startsWith("hicolor/")) << entry.toStdString();
     }
-    for (const std::string &f : expected)
-        EXPECT_TRUE(text.contains(QString::fromStdString("    " + f + "\n"))) << f;
+    for (const std::string& f : expected) EXPECT_TRUE(text.contains(QString::fromStdString("    " + f + "\n"))) << f;
     EXPECT_EQ(listed, static_cast<int>(expected.size()));
 }
 
-} // namespace
+}  // namespace

@@ -25,7 +25,8 @@ std::vector<Caption> every_caption() {
     for (const rf::WindowDesign* d :
          {&rockfling::kSplashDesign, &rockfling::kMainWindowDesign, &rockfling::kVehiclesLibraryDesign})
         for (const rf::ControlRow& row : d->controls)
-            if (row.kind == rf::Kind::Label || row.kind == rf::Kind::Button) out.push_back({&row, std::string(row.caption)});
+            if (row.kind == rf::Kind::Label || row.kind == rf::Kind::Button)
+                out.push_back({&row, std::string(row.caption)});
     // What play writes: two-digit hit counts and targets, the level number.
     for (const rf::ControlRow& row : rockfling::kMainWindowDesign.controls) {
         const std::string name(row.name);
@@ -38,9 +39,9 @@ std::vector<Caption> every_caption() {
 TEST(Captions, TheMappedFontsAreInstalled) {
     for (const char* design_name : {"MS Sans Serif", "Arial", "Small Fonts"}) {
         const QFont f = rf::to_qfont({.name = design_name, .size_pt = 8.25f, .bold = false});
-        EXPECT_TRUE(QFontInfo(f).exactMatch()) << design_name << " maps to " << f.family().toStdString()
-                                               << ", which is not installed (got "
-                                               << QFontInfo(f).family().toStdString() << ")";
+        EXPECT_TRUE(QFontInfo(f).exactMatch())
+            << design_name << " maps to " << f.family().toStdString() << ", which is not installed (got "
+            << QFontInfo(f).family().toStdString() << ")";
     }
 }
 

@@ -13,9 +13,8 @@ struct ParseCase {
 
 TEST(Conversions, NumericParseTakesTheLeadingDecimalNumber) {
     const ParseCase cases[] = {
-        {"6", 6},     {"  12abc", 12}, {"-3", -3}, {"1.5", 1.5}, {"abc", 0}, {"", 0},
-        {"   ", 0},   {"\t7", 7},      {"10", 10}, {".5", 0.5},  {"-", 0},   {"4 4", 4},
-        {"+8", 8},    {"0", 0},        {"3.", 3},  {"x6", 0},
+        {"6", 6},   {"  12abc", 12}, {"-3", -3}, {"1.5", 1.5}, {"abc", 0}, {"", 0},  {"   ", 0}, {"\t7", 7},
+        {"10", 10}, {".5", 0.5},     {"-", 0},   {"4 4", 4},   {"+8", 8},  {"0", 0}, {"3.", 3},  {"x6", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(rf::val(c.text), c.expected) << '"' << c.text << '"';
 }
@@ -40,9 +39,9 @@ TEST(Conversions, RealToInt16RoundsHalfToEvenAndSaturates) {
         double in;
         int out;
     };
-    const Case cases[] = {{0.5, 0},     {1.5, 2},     {2.5, 2},         {-0.5, 0},      {-1.5, -2},
-                          {3.49, 3},    {3.51, 4},    {50, 50},         {32767, 32767}, {40000, 32767},
-                          {-40000, -32768}, {NAN, 0}, {-32768, -32768}};
+    const Case cases[] = {{0.5, 0},         {1.5, 2},  {2.5, 2},        {-0.5, 0},      {-1.5, -2},
+                          {3.49, 3},        {3.51, 4}, {50, 50},        {32767, 32767}, {40000, 32767},
+                          {-40000, -32768}, {NAN, 0},  {-32768, -32768}};
     for (const auto& c : cases) EXPECT_EQ(rf::cint(c.in), c.out) << c.in;
 }
 

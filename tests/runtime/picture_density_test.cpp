@@ -12,7 +12,8 @@ namespace {
 const rf::ControlRow kRows[] = {
     {.kind = rf::Kind::Picture, .name = "imgVehicle", .left = 0, .top = 0, .width = 15, .height = 15},
 };
-const rf::WindowDesign kDesign = {.name = "frmDensity", .caption = "", .client_width = 3000, .client_height = 3000, .controls = kRows};
+const rf::WindowDesign kDesign = {
+    .name = "frmDensity", .caption = "", .client_width = 3000, .client_height = 3000, .controls = kRows};
 
 TEST(PictureDensity, ADenseScreenDrawsTheSharpVersionAtTheSameSize) {
     rf::TestHost host;

@@ -56,8 +56,7 @@ std::vector<std::size_t> play_an_hour(bool widgets) {
 TEST(Soak, AnHourAtLevelSixKeepsTheGamesHeapFlat) {
     const auto heap = play_an_hour(/*widgets=*/false);
     if (heap.front() == 0) GTEST_SKIP() << "this allocator does not report through mallinfo2 (sanitizer build)";
-    std::cout << "[ soak ] headless: heap after 1 min " << heap.front() << " B, after 60 min " << heap.back()
-              << " B\n";
+    std::cout << "[ soak ] headless: heap after 1 min " << heap.front() << " B, after 60 min " << heap.back() << " B\n";
     for (std::size_t m = 1; m < heap.size(); ++m) EXPECT_LE(heap[m], heap.front()) << "minute " << m + 1;
 }
 

@@ -86,8 +86,8 @@ void on_resize(MainWindow& w) {
 }  // namespace
 
 void bind_main_window(Game& g, MainWindow& w) {
-    auto play = std::make_shared<Play>(Play{g.runtime, w, g.modVariablesPelkor,
-                                            [&g](std::string_view name) { return g.library_picture(name); }});
+    auto play = std::make_shared<Play>(
+        Play{g.runtime, w, g.modVariablesPelkor, [&g](std::string_view name) { return g.library_picture(name); }});
 
     w.form.on_load = [&g, &w] { on_load(g, w); };
     w.form.on_resize = [&w] { on_resize(w); };

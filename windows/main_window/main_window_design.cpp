@@ -6,10 +6,10 @@ namespace rockfling {
 namespace {
 
 using rf::ControlRow;
-using rf::Kind;
 using rf::kCrossPointer;
 using rf::kDisabled;
 using rf::kHidden;
+using rf::Kind;
 using rf::kStretch;
 using rf::kWordWrap;
 
@@ -34,6 +34,8 @@ constexpr std::string_view kArrowUpRight = "arrow_up_right.bmp";
 constexpr std::string_view kArrowUpLeft = "arrow_up_left.bmp";
 
 // First row on top. Tab cycle: Exit, level, Start, Stop.
+// One row per line, in columns, like the table it comes from.
+// clang-format off
 constexpr ControlRow kMainWindowControls[] = {
     {.kind = Kind::Button,    .name = "cmdVehiclesShow", .left = 960,  .top = 1320, .width = 855,  .height = 255, .caption = "Vehicles", .flags = kHidden},
     {.kind = Kind::Button,    .name = "cmdGoSiemens",    .left = 960,  .top = 1080, .width = 855,  .height = 255, .caption = "siemens",  .flags = kHidden},
@@ -90,6 +92,7 @@ constexpr ControlRow kMainWindowControls[] = {
     {.kind = Kind::Picture,   .name = "imgStripTop",     .left = 0,    .top = 0,    .width = 15105, .height = 735, .picture = "strip_top.bmp", .flags = kStretch},
     {.kind = Kind::Label,     .name = "lblInstructions", .left = 90,   .top = 5280, .width = 9090, .height = 495, .caption = kInstructions, .back = kWhite, .flags = kWordWrap},
 };
+// clang-format on
 
 static_assert(std::size(kMainWindowControls) == 54);
 

@@ -9,6 +9,8 @@ using rf::Kind;
 constexpr rf::Font kArial{.name = "Arial", .size_pt = 8.25f, .bold = false};
 
 // First row on top.
+// One row per line, in columns, like the table it comes from.
+// clang-format off
 constexpr ControlRow kSplashControls[] = {
     {.kind = Kind::Timer,   .name = "tmrSplash",                                                    .interval = 3000},
     {.kind = Kind::Label,   .name = "lblDesc",   .left = 2520, .top = 1935, .width = 2055, .height = 255,
@@ -16,6 +18,7 @@ constexpr ControlRow kSplashControls[] = {
     {.kind = Kind::Picture, .name = "imgSplash", .left = 120,  .top = 120,  .width = 4365, .height = 2145,
      .picture = "splash.bmp"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -7,6 +7,8 @@ using rf::ControlRow;
 using rf::Kind;
 
 // First row on top. Each picture shows the asset named after its control.
+// One row per line, in columns, like the table it comes from.
+// clang-format off
 constexpr ControlRow kVehiclesLibraryControls[] = {
     {.kind = Kind::Picture, .name = "imgPix2",  .left = 1440, .top = 120,  .width = 2625, .height = 1350, .picture = "imgPix2.bmp"},
     {.kind = Kind::Picture, .name = "imgPix20", .left = 6360, .top = 4560, .width = 990,  .height = 645,  .picture = "imgPix20.bmp"},
@@ -23,6 +25,7 @@ constexpr ControlRow kVehiclesLibraryControls[] = {
     {.kind = Kind::Picture, .name = "imgPix15", .left = 120,  .top = 4200, .width = 2385, .height = 1350, .picture = "imgPix15.bmp"},
     {.kind = Kind::Picture, .name = "imgPix21", .left = 240,  .top = 5640, .width = 930,  .height = 915,  .picture = "imgPix21.bmp"},
 };
+// clang-format on
 
 }  // namespace
 
