@@ -17,7 +17,11 @@ public:
     bool stretch() const { return (design().flags & kStretch) != 0; }
 
     std::function<void()> on_click;
-    void click() { raise(on_click); }
+    // A click by the player; a hidden picture takes none (also when it was
+    // hidden between the press and the release).
+    void click() {
+        if (visible()) raise(on_click);
+    }
 
 private:
     PictureRef picture_;

@@ -242,4 +242,19 @@ TEST(Buttons, AClickRunsTheHandlerOnlyWhileVisibleAndEnabled) {
     }
 }
 
+// A picture hidden between the press and the release (say, a vehicle that
+// left the field meanwhile) takes no click.
+TEST(Pictures, AClickRunsTheHandlerOnlyWhileVisible) {
+    Bench b;
+    auto& car = b.get<rf::PictureBox>("picCar");
+    int clicks = 0;
+    car.on_click = [&] { ++clicks; };
+    car.show();
+    car.click();
+    EXPECT_EQ(clicks, 1);
+    car.hide();
+    car.click();
+    EXPECT_EQ(clicks, 1);
+}
+
 }  // namespace
