@@ -1,32 +1,25 @@
-// The Qt side of windows and controls. Buttons and scroll bars are child
-// widgets; pictures and labels are windowless: the window paints them on its
-// own surface, beneath the child widgets, and routes their mouse input. Both
-// follow the window's design and are kept in step with the control's
-// properties.
+// The Qt side of a window: builds its widget and one view per control from
+// the window's design. Buttons and scroll bars are child widgets
+// (qt_button_widget, qt_scroll_bar_widget); pictures and labels are
+// windowless, painted by the window beneath its child widgets
+// (qt_form_widget, qt_picture_view, qt_label_view). Each follows the design
+// and is kept in step with its control's properties.
 #pragma once
 
-#include <QColor>
-#include <QFont>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/controls/design.h"
 #include "runtime/controls/form.h"
+#include "runtime/controls/qt_convert.h"
 
 class QScrollBar;
 
 namespace rf {
-
-QColor to_qcolor(Color c);
-// The design's font names mapped onto fonts that Debian ships, at the
-// design's point size taken at 96 dpi, so captions fit their labels anywhere.
-QFont to_qfont(const Font& f);
-inline int to_px(float twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
-// A control's place on the window in whole pixels (never a negative size).
-QRect to_px_rect(const Control& c);
 
 // Pictures and labels are painted beneath every button and scroll bar, so a
 // design shows as designed only if none of them comes before (above) a button

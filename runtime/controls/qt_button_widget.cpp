@@ -1,0 +1,33 @@
+#include "runtime/controls/qt_button_widget.h"
+
+#include "runtime/controls/qt_convert.h"
+#include "runtime/controls/qt_form_widget.h"
+
+namespace rf {
+
+ButtonWidget::ButtonWidget(QWidget* parent, Button& c) : QPushButton(parent), c_(c) {
+    setAutoDefault(false);
+    setDefault(false);
+    setFont(to_qfont(c.design().font));
+    setFocusPolicy(c.design().tab_index >= 0 ? Qt::StrongFocus : Qt::NoFocus);
+    setText(QString::fromStdString(c.caption()));
+    setEnabled(c.enabled());
+    setGeometry(to_px_rect(c));
+    setVisible(c.visible());
+    QObject::connect(this, &QPushButton::clicked, this, [this] {
+        Button& b = c_;
+        deliver(b, [&b] { b.click(); });
+    });
+}
+
+void ButtonWidget::update(Aspect what) {
+    switch (what) {
+        case Aspect::Geometry: setGeometry(to_px_rect(c_)); break;
+        case Aspect::Visible: setVisible(c_.visible()); break;
+        case Aspect::Caption: setText(QString::fromStdString(c_.caption())); break;
+        case Aspect::Enabled: setEnabled(c_.enabled()); break;
+        default: break;
+    }
+}
+
+}  // namespace rf

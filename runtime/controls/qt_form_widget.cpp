@@ -1,0 +1,137 @@
+#include "runtime/controls/qt_form_widget.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QRegion>
+#include <QResizeEvent>
+
+#include "runtime/controls/qt_painted_view.h"
+
+namespace rf {
+
+namespace {
+
+const QCursor& cross_hair() {
+    static const QCursor cross(QPixmap(QStringLiteral(":/crosshair.png")), 16, 16);
+    return cross;
+}
+
+}  // namespace
+
+FormWidget::FormWidget(Form& form) : form_(&form) { setMouseTracking(true); }
+
+void FormWidget::detach() {
+    form_ = nullptr;
+    painted_.clear();
+    pressed_ = nullptr;
+}
+
+void FormWidget::invalidate(const QRect& area) {
+    const QRect r = area & rect();
+    if (r.isEmpty() || !isVisible()) return;
+    for (QRect& d : dirty_)
+        if (d.intersects(r)) {
+            d |= r;
+            return;
+        }
+    dirty_.push_back(r);
+    if (!repaint_timer_.isActive()) repaint_timer_.start(0, Qt::PreciseTimer, this);
+}
+
+void FormWidget::invalidate_moved(const QRect& old, const QRect& now) {
+    if (old.intersects(now)) {
+        invalidate(old | now);
+    } else {
+        invalidate(old);
+        invalidate(now);
+    }
+}
+
+void FormWidget::paintEvent(QPaintEvent* e) {
+    if (painted_.empty()) return;
+    const QRect area = e->rect();
+    QPainter p(this);
+    // The last row first, so that the first one ends up on top.
+    for (auto it = painted_.rbegin(); it != painted_.rend(); ++it) {
+        const PaintedView& v = **it;
+        if (v.shown() && area.intersects(v.rect())) v.paint(p);
+    }
+}
+
+void FormWidget::timerEvent(QTimerEvent* e) {
+    if (e->timerId() != repaint_timer_.timerId()) return QWidget::timerEvent(e);
+    repaint_timer_.stop();
+    // The window may have shrunk meanwhile.
+    if (dirty_.size() == 1) {
+        if (const QRect r = dirty_.front() & rect(); !r.isEmpty()) repaint(r);
+    } else {
+        QRegion area;
+        for (const QRect& r : dirty_) area += r & rect();
+        if (!area.isEmpty()) repaint(area);
+    }
+    dirty_.clear();
+}
+
+void FormWidget::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (form_)
+        form_->client_resized(float(e->size().width()) * kTwipsPerPixel, float(e->size().height()) * kTwipsPerPixel);
+}
+
+void FormWidget::closeEvent(QCloseEvent* e) {
+    // The runtime decides: the window's Unload handler runs and the window
+    // goes away (or the program ends).
+    e->ignore();
+    if (!form_) return;
+    Form* f = form_;
+    f->runtime().dispatch([f] { f->unload(); });
+}
+
+PaintedView* FormWidget::painted_at(QPoint p) const {
+    // A button or scroll bar there has the mouse, or (disabled) swallows it.
+    if (childAt(p)) return nullptr;
+    for (PaintedView* v : painted_)
+        if (v->shown() && v->rect().contains(p)) return v;
+    return nullptr;
+}
+
+void FormWidget::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    PaintedView* v = painted_at(e->position().toPoint());
+    pressed_ = v && v->clickable() ? v : nullptr;
+}
+
+// A press and its release are one click on the picture pressed, wherever it
+// has moved meanwhile and wherever the release is.
+void FormWidget::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton || !pressed_) return;
+    std::exchange(pressed_, nullptr)->click();
+}
+
+void FormWidget::mouseMoveEvent(QMouseEvent* e) {
+    pointer_ = e->position().toPoint();
+    pointer_inside_ = rect().contains(pointer_);
+    update_pointer();
+}
+
+void FormWidget::enterEvent(QEnterEvent* e) {
+    pointer_ = e->position().toPoint();
+    pointer_inside_ = true;
+    update_pointer();
+}
+
+void FormWidget::update_pointer() {
+    const PaintedView* v = pointer_inside_ ? painted_at(pointer_) : nullptr;
+    const bool cross = v && v->cross_pointer();
+    if (cross == cross_) return;
+    cross_ = cross;
+    if (cross)
+        setCursor(cross_hair());
+    else
+        unsetCursor();
+}
+
+}  // namespace rf

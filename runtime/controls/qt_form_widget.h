@@ -1,0 +1,79 @@
+// The window of a form on the Qt side. It paints its windowless controls
+// (pictures and labels) beneath its child widgets, routes the mouse to them
+// and shows the pointer of what lies under it.
+#pragma once
+
+#include <QBasicTimer>
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "runtime/controls/control.h"
+#include "runtime/controls/form.h"
+#include "runtime/services/runtime.h"
+
+namespace rf {
+
+class PaintedView;
+
+// Routes a widget's input into the runtime unless the program has ended.
+template <class F>
+void deliver(const Control& c, F&& f) {
+    Runtime& rt = c.form().runtime();
+    if (rt.ended()) return;
+    rt.dispatch(std::function<void()>(std::forward<F>(f)));
+}
+
+class FormWidget final : public QWidget {
+public:
+    explicit FormWidget(Form& form);
+    // The form is going away: forget it and its controls.
+    void detach();
+    // In design order: the first is on top.
+    void set_painted(std::vector<PaintedView*> views) { painted_ = std::move(views); }
+
+    // Marks part of the window for repainting once the running handler has
+    // returned. Not through QWidget::update: its first call after every
+    // paint posts an event, and waking the event loop for it cost a moving
+    // vehicle several times what the rest of its tick does. A zero timer
+    // repaints whatever collected meanwhile, for every control at once.
+    void invalidate(const QRect& area);
+    // A painted control left `old` for `now` (either may be empty).
+    void invalidate_moved(const QRect& old, const QRect& now);
+    // Something painted changed there: the control under a resting pointer
+    // may be another one now.
+    void recheck_pointer(const QRect& old, const QRect& now) {
+        if (pointer_inside_ && (old.contains(pointer_) || now.contains(pointer_))) update_pointer();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    // The second press of a double click is a press like the first.
+    void mouseDoubleClickEvent(QMouseEvent* e) override { mousePressEvent(e); }
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent*) override { pointer_inside_ = false; }
+    void timerEvent(QTimerEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    PaintedView* painted_at(QPoint p) const;
+    void update_pointer();
+
+    Form* form_;
+    std::vector<PaintedView*> painted_;
+    std::vector<QRect> dirty_;  // to repaint, apart or overlapping
+    QBasicTimer repaint_timer_;
+    PaintedView* pressed_ = nullptr;  // the picture a left press went to, until its release
+    QPoint pointer_;
+    bool pointer_inside_ = false;
+    bool cross_ = false;  // the cross-hair is the window's pointer
+};
+
+}  // namespace rf

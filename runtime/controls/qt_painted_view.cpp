@@ -1,0 +1,36 @@
+#include "runtime/controls/qt_painted_view.h"
+
+#include <utility>
+
+#include "runtime/controls/qt_convert.h"
+
+namespace rf {
+
+PaintedView::PaintedView(FormWidget& window, Control& c)
+    : window_(window), c_(c), rect_(to_px_rect(c)), shown_(c.visible()) {}
+
+void PaintedView::update(Aspect what) {
+    switch (what) {
+        case Aspect::Geometry: {
+            const QRect now = to_px_rect(c_);
+            if (now == rect_) return;
+            const QRect old = std::exchange(rect_, now);
+            if (!shown_) return;
+            window_.invalidate_moved(old, now);
+            window_.recheck_pointer(old, now);
+            break;
+        }
+        case Aspect::Visible: {
+            if (shown_ == c_.visible()) return;
+            shown_ = c_.visible();
+            window_.invalidate(rect_);
+            window_.recheck_pointer(rect_, rect_);
+            break;
+        }
+        default:
+            if (take_content(what) && shown_) window_.invalidate(rect_);
+            break;
+    }
+}
+
+}  // namespace rf

@@ -1,0 +1,46 @@
+// What pictures and labels share on the Qt side: they are windowless, painted
+// by their window. The view keeps what the window shows of its control
+// (place, visibility, content), so that a change repaints the pixels of the
+// old state and of the new one, and painting and the mouse always agree with
+// the screen.
+#pragma once
+
+#include <QRect>
+
+#include "runtime/controls/control.h"
+#include "runtime/controls/qt_form_widget.h"
+
+class QPainter;
+
+namespace rf {
+
+class PaintedView : public ControlView {
+public:
+    PaintedView(FormWidget& window, Control& c);
+
+    Control& control() const { return c_; }
+    const QRect& rect() const { return rect_; }
+    bool shown() const { return shown_; }
+
+    virtual void paint(QPainter& p) const = 0;
+    // Whether a press on it starts a click (labels take the press and do nothing).
+    virtual bool clickable() const { return false; }
+    virtual bool cross_pointer() const { return false; }
+    // A click by the player, through the runtime.
+    virtual void click() {}
+
+    void update(Aspect what) override;
+
+protected:
+    // Takes the control's new caption or picture; false if `what` is not shown.
+    virtual bool take_content(Aspect what) = 0;
+
+    FormWidget& window_;
+    Control& c_;
+
+private:
+    QRect rect_;
+    bool shown_;
+};
+
+}  // namespace rf

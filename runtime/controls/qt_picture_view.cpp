@@ -1,0 +1,56 @@
+#include "runtime/controls/qt_picture_view.h"
+
+#include <QPainter>
+
+#include "runtime/controls/qt_pixels.h"
+
+namespace rf {
+
+PictureView::PictureView(FormWidget& window, PictureBox& c)
+    : PaintedView(window, c),
+      picture_(c.picture()),
+      stretch_(c.stretch()),
+      cross_((c.design().flags & kCrossPointer) != 0) {}
+
+void PictureView::click() {
+    auto& c = static_cast<PictureBox&>(c_);
+    deliver(c, [&c] { c.click(); });
+}
+
+void PictureView::paint(QPainter& p) const {
+    const QRect& r = rect();
+    const QBrush& back = window_.palette().window();
+    if (!picture_) {
+        p.fillRect(r, back);
+        return;
+    }
+    const QPixmap& pm = picture_->pixels().for_screen(window_.devicePixelRatioF());
+    if (stretch_) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.drawPixmap(r, pm);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        return;
+    }
+    // At its own size from the top left corner, the rest of the control
+    // in the window's colour.
+    const QSizeF size = pm.deviceIndependentSize();
+    const bool fits = size.width() <= r.width() && size.height() <= r.height();
+    const bool covers = size.width() >= r.width() && size.height() >= r.height() && !pm.hasAlphaChannel();
+    if (!covers) p.fillRect(r, back);
+    if (fits) {
+        p.drawPixmap(r.topLeft(), pm);
+    } else {
+        p.save();
+        p.setClipRect(r, Qt::IntersectClip);
+        p.drawPixmap(r.topLeft(), pm);
+        p.restore();
+    }
+}
+
+bool PictureView::take_content(Aspect what) {
+    if (what != Aspect::Picture) return false;
+    picture_ = static_cast<const PictureBox&>(c_).picture();
+    return true;
+}
+
+}  // namespace rf

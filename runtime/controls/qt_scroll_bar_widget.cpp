@@ -1,0 +1,84 @@
+#include "runtime/controls/qt_scroll_bar_widget.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+
+#include "runtime/controls/qt_convert.h"
+#include "runtime/controls/qt_form_widget.h"
+
+namespace rf {
+
+namespace {
+
+QPointer<QScrollBar> g_pressed_bar;
+
+}  // namespace
+
+QScrollBar* ScrollBarWidget::pressed() { return g_pressed_bar.data(); }
+
+ScrollBarWidget::ScrollBarWidget(QWidget* parent, ScrollBar& c) : QScrollBar(Qt::Horizontal, parent), c_(c) {
+    setRange(c.min(), c.max());
+    setSingleStep(1);
+    setPageStep(1);
+    setTracking(false);  // a drag raises one Change, on release
+    setFocusPolicy(c.design().tab_index >= 0 ? Qt::StrongFocus : Qt::NoFocus);
+    setValue(c.value());
+    setGeometry(to_px_rect(c));
+    setVisible(c.visible());
+    QObject::connect(this, &QScrollBar::valueChanged, this, [this](int v) {
+        if (syncing_) return;
+        ScrollBar& b = c_;
+        deliver(b, [&b, v] { b.set_value(v); });
+    });
+}
+
+ScrollBarWidget::~ScrollBarWidget() {
+    if (g_pressed_bar == this) g_pressed_bar = nullptr;
+}
+
+void ScrollBarWidget::update(Aspect what) {
+    switch (what) {
+        case Aspect::Geometry: setGeometry(to_px_rect(c_)); break;
+        case Aspect::Visible: setVisible(c_.visible()); break;
+        case Aspect::Value: {
+            syncing_ = true;
+            setValue(c_.value());
+            syncing_ = false;
+            break;
+        }
+        default: break;
+    }
+}
+
+void ScrollBarWidget::mousePressEvent(QMouseEvent* e) {
+    g_pressed_bar = this;
+    QScrollBar::mousePressEvent(e);
+}
+
+void ScrollBarWidget::mouseReleaseEvent(QMouseEvent* e) {
+    if (g_pressed_bar == this) g_pressed_bar = nullptr;
+    QScrollBar::mouseReleaseEvent(e);
+}
+
+// The keys step the way the level read-out grows: right, down and page down
+// go up a level; left, up and page up go down; Home and End jump to the ends.
+void ScrollBarWidget::keyPressEvent(QKeyEvent* e) {
+    int target = c_.value();
+    switch (e->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+        case Qt::Key_PageDown: target += 1; break;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+        case Qt::Key_PageUp: target -= 1; break;
+        case Qt::Key_Home: target = c_.min(); break;
+        case Qt::Key_End: target = c_.max(); break;
+        default: QScrollBar::keyPressEvent(e); return;
+    }
+    e->accept();
+    ScrollBar& b = c_;
+    deliver(b, [&b, target] { b.set_value(target); });
+}
+
+}  // namespace rf

@@ -1,0 +1,32 @@
+// A horizontal scroll bar on the Qt side: a real QScrollBar kept in step with
+// its control. Tracking is off, so a drag raises one Change, on release.
+#pragma once
+
+#include <QScrollBar>
+
+#include "runtime/controls/scroll_bar.h"
+
+namespace rf {
+
+class ScrollBarWidget final : public QScrollBar, public ControlView {
+public:
+    ScrollBarWidget(QWidget* parent, ScrollBar& c);
+    ~ScrollBarWidget() override;
+    void update(Aspect what) override;
+
+    // The scroll bar the mouse is pressing right now, if any: a modal box
+    // opened from inside that press must release it first, or the bar's
+    // auto-repeat keeps stepping behind the box.
+    static QScrollBar* pressed();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    ScrollBar& c_;
+    bool syncing_ = false;
+};
+
+}  // namespace rf
