@@ -18,6 +18,9 @@ struct Font {
     std::string_view name = "MS Sans Serif";
     float size_pt = 8.25f;
     bool bold = false;
+    // Added to every run of blanks, in pixels (negative narrows them): the
+    // design's faces are mapped onto other fonts, whose blanks may be wider.
+    float word_spacing_px = 0;
 };
 
 enum Flag : unsigned {

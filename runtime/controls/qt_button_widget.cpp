@@ -1,5 +1,7 @@
 #include "runtime/controls/qt_button_widget.h"
 
+#include <QKeyEvent>
+
 #include "runtime/controls/qt_convert.h"
 #include "runtime/controls/qt_form_widget.h"
 
@@ -28,6 +30,14 @@ void ButtonWidget::update(Aspect what) {
         case Aspect::Enabled: setEnabled(c_.enabled()); break;
         default: break;
     }
+}
+
+// Return and Enter click the focused button at once, as players expect of
+// every desktop; held down, they click once.
+void ButtonWidget::keyPressEvent(QKeyEvent* e) {
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return QPushButton::keyPressEvent(e);
+    e->accept();
+    if (!e->isAutoRepeat()) click();
 }
 
 }  // namespace rf

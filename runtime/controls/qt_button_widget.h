@@ -1,5 +1,6 @@
 // A push button on the Qt side: a real QPushButton kept in step with its
-// control.
+// control. Space, Return and Enter click it while it has the focus; no
+// button is a window's default button.
 #pragma once
 
 #include <QPushButton>
@@ -12,6 +13,9 @@ class ButtonWidget final : public QPushButton, public ControlView {
 public:
     ButtonWidget(QWidget* parent, Button& c);
     void update(Aspect what) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     Button& c_;

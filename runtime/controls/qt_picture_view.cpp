@@ -1,6 +1,8 @@
 #include "runtime/controls/qt_picture_view.h"
 
 #include <QPainter>
+#include <QRegion>
+#include <cmath>
 
 #include "runtime/controls/qt_pixels.h"
 
@@ -24,27 +26,35 @@ void PictureView::paint(QPainter& p) const {
         p.fillRect(r, back);
         return;
     }
-    const QPixmap& pm = picture_->pixels().for_screen(window_.devicePixelRatioF());
+    const qreal dpr = window_.devicePixelRatioF();
+    const QPixmap& pm = picture_->pixels().for_screen(dpr);
+    // At a fractional scale no source matches the screen's pixels: scale the
+    // sharpest one smoothly rather than dropping or doubling its pixels.
+    const bool smooth = stretch_ || dpr != std::floor(dpr);
+    if (smooth) p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     if (stretch_) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
         p.drawPixmap(r, pm);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        return;
-    }
-    // At its own size from the top left corner, the rest of the control
-    // in the window's colour.
-    const QSizeF size = pm.deviceIndependentSize();
-    const bool fits = size.width() <= r.width() && size.height() <= r.height();
-    const bool covers = size.width() >= r.width() && size.height() >= r.height() && !pm.hasAlphaChannel();
-    if (!covers) p.fillRect(r, back);
-    if (fits) {
-        p.drawPixmap(r.topLeft(), pm);
     } else {
-        p.save();
-        p.setClipRect(r, Qt::IntersectClip);
-        p.drawPixmap(r.topLeft(), pm);
-        p.restore();
+        // At its own size from the top left corner, the rest of the control
+        // in the window's colour. Where the picture is transparent, what lies
+        // beneath it shows through.
+        const QRect own(r.topLeft(), pm.deviceIndependentSize().toSize());
+        if (!own.contains(r)) {
+            if (pm.hasAlphaChannel())
+                for (const QRect& part : QRegion(r) - QRegion(own)) p.fillRect(part, back);
+            else
+                p.fillRect(r, back);
+        }
+        if (r.contains(own)) {
+            p.drawPixmap(r.topLeft(), pm);
+        } else {
+            p.save();
+            p.setClipRect(r, Qt::IntersectClip);
+            p.drawPixmap(r.topLeft(), pm);
+            p.restore();
+        }
     }
+    if (smooth) p.setRenderHint(QPainter::SmoothPixmapTransform, false);
 }
 
 bool PictureView::take_content(Aspect what) {

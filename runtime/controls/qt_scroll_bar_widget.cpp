@@ -2,7 +2,11 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionSlider>
+#include <algorithm>
 
 #include "runtime/controls/qt_convert.h"
 #include "runtime/controls/qt_form_widget.h"
@@ -13,11 +17,69 @@ namespace {
 
 QPointer<QScrollBar> g_pressed_bar;
 
+// The bar the design was drawn for: a thumb as wide as the bar is tall, and
+// arrow buttons narrow enough that at every level the thumb stands under
+// that level's digit on the ruler printed above the bar (the ruler's
+// spacing in the main window's design is set for this bar). Everything
+// else (colours, arrows, the look of the thumb) is the desktop style's own.
+// Keyboard focus shows as the buttons show theirs: an outline in the
+// highlight colour inside the frame.
+class SquareThumbStyle final : public QProxyStyle {
+public:
+    static constexpr int kArrowWidth = 10;  // pixels
+
+    using QProxyStyle::QProxyStyle;
+
+    QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
+                         const QWidget* widget) const override {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(opt);
+        if (cc != CC_ScrollBar || !bar || bar->orientation != Qt::Horizontal)
+            return QProxyStyle::subControlRect(cc, opt, sc, widget);
+        const QRect r = bar->rect;
+        const int side = std::min(r.height(), r.width() / 3);
+        const int arrow = std::min(kArrowWidth, r.width() / 3);
+        const QRect groove(r.left() + arrow, r.top(), r.width() - 2 * arrow, r.height());
+        const int travel = groove.width() - side;
+        const int at =
+            sliderPositionFromValue(bar->minimum, bar->maximum, bar->sliderPosition, travel, bar->upsideDown);
+        const QRect thumb(groove.left() + at, r.top(), side, r.height());
+        switch (sc) {
+            case SC_ScrollBarSubLine: return QRect(r.left(), r.top(), arrow, r.height());
+            case SC_ScrollBarAddLine: return QRect(r.right() + 1 - arrow, r.top(), arrow, r.height());
+            case SC_ScrollBarSubPage: return QRect(groove.left(), r.top(), thumb.left() - groove.left(), r.height());
+            case SC_ScrollBarAddPage:
+                return QRect(thumb.right() + 1, r.top(), groove.right() - thumb.right(), r.height());
+            case SC_ScrollBarSlider: return thumb;
+            case SC_ScrollBarGroove: return groove;
+            default: return QProxyStyle::subControlRect(cc, opt, sc, widget);
+        }
+    }
+
+    void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
+                            const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(cc, opt, p, widget);
+        // Like a button's, shown once the keyboard has moved the focus.
+        const State shown = State_HasFocus | State_KeyboardFocusChange;
+        if (cc != CC_ScrollBar || (opt->state & shown) != shown) return;
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing, true);
+        p->setPen(focus_outline(opt->palette));
+        p->setBrush(Qt::NoBrush);
+        p->drawRoundedRect(QRectF(opt->rect).adjusted(1.5, 1.5, -1.5, -1.5), 2, 2);
+        p->restore();
+    }
+};
+
 }  // namespace
+
+QColor focus_outline(const QPalette& palette) { return palette.color(QPalette::Highlight).darker(125); }
 
 QScrollBar* ScrollBarWidget::pressed() { return g_pressed_bar.data(); }
 
 ScrollBarWidget::ScrollBarWidget(QWidget* parent, ScrollBar& c) : QScrollBar(Qt::Horizontal, parent), c_(c) {
+    auto* style = new SquareThumbStyle();  // over the application's style
+    style->setParent(this);
+    setStyle(style);
     setRange(c.min(), c.max());
     setSingleStep(1);
     setPageStep(1);

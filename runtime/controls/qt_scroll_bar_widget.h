@@ -2,11 +2,17 @@
 // its control. Tracking is off, so a drag raises one Change, on release.
 #pragma once
 
+#include <QColor>
+#include <QPalette>
 #include <QScrollBar>
 
 #include "runtime/controls/scroll_bar.h"
 
 namespace rf {
+
+// The colour of a focused push button's outline, which the scroll bar's
+// focus outline shares.
+QColor focus_outline(const QPalette& palette);
 
 class ScrollBarWidget final : public QScrollBar, public ControlView {
 public:

@@ -37,11 +37,17 @@ std::vector<Caption> every_caption() {
 }
 
 TEST(Captions, TheMappedFontsAreInstalled) {
-    for (const char* design_name : {"MS Sans Serif", "Arial", "Small Fonts"}) {
-        const QFont f = rf::to_qfont({.name = design_name, .size_pt = 8.25f, .bold = false});
-        EXPECT_TRUE(QFontInfo(f).exactMatch())
-            << design_name << " maps to " << f.family().toStdString() << ", which is not installed (got "
-            << QFontInfo(f).family().toStdString() << ")";
+    struct Face {
+        const char* design_name;
+        bool bold;
+    };
+    for (const Face face : {Face{"MS Sans Serif", false}, Face{"MS Sans Serif", true}, Face{"Arial", false},
+                            Face{"Small Fonts", false}}) {
+        const QFont f = rf::to_qfont({.name = face.design_name, .size_pt = 8.25f, .bold = face.bold});
+        const QFontInfo got(f);
+        EXPECT_TRUE(got.exactMatch() && got.bold() == face.bold)
+            << face.design_name << (face.bold ? " bold" : "") << " maps to " << f.family().toStdString()
+            << ", which is not installed (got " << got.family().toStdString() << ")";
     }
 }
 
@@ -58,9 +64,7 @@ TEST(Captions, EveryCaptionFitsItsLabel) {
         } else {
             // Buttons keep a few pixels of frame on each side.
             const int room = row.kind == rf::Kind::Button ? width - 6 : width;
-            // Letter spacing also trails the last letter, where it shows nothing.
-            const int ink = m.horizontalAdvance(text) - static_cast<int>(font.letterSpacing());
-            EXPECT_LE(ink, room) << row.name << " \"" << c.text << "\"";
+            EXPECT_LE(m.horizontalAdvance(text), room) << row.name << " \"" << c.text << "\"";
         }
     }
 }

@@ -20,7 +20,9 @@ constexpr rf::Color kWhite = 0x00FFFFFF;
 
 constexpr rf::Font kBold = {.name = "MS Sans Serif", .size_pt = 8.25f, .bold = true};
 constexpr rf::Font kTitle = {.name = "MS Sans Serif", .size_pt = 9.75f, .bold = true};
-constexpr rf::Font kTiny = {.name = "Small Fonts", .size_pt = 6.75f, .bold = false};
+// The ruler over the level bar: its blanks narrowed so that each digit stands
+// over the bar's thumb at that level.
+constexpr rf::Font kRuler = {.name = "Small Fonts", .size_pt = 6.75f, .bold = false, .word_spacing_px = -2.65f};
 
 // Direction arrows by code: 0 right, 1 left, 2 down, 3 up,
 // 4 down-right, 5 down-left, 6 up-right, 7 up-left.
@@ -83,7 +85,7 @@ constexpr ControlRow kMainWindowControls[] = {
     {.kind = Kind::Picture,   .name = "imgGoCitadis7",   .left = 1560, .top = 120,  .width = 165,  .height = 165, .picture = kArrowUpLeft,    .flags = kHidden},
     {.kind = Kind::Picture,   .name = "imgGoCitadis3",   .left = 1680, .top = 120,  .width = 180,  .height = 225, .picture = kArrowUp,        .flags = kHidden},
     {.kind = Kind::Picture,   .name = "imgGoCitadis1",   .left = 1560, .top = 240,  .width = 225,  .height = 180, .picture = kArrowLeft,      .flags = kHidden},
-    {.kind = Kind::Label,     .name = "lblValueDesc",    .left = 4560, .top = 6000, .width = 1575, .height = 135, .caption = kLevelScaleCaption, .back = kBlack, .fore = kLight, .font = kTiny},
+    {.kind = Kind::Label,     .name = "lblValueDesc",    .left = 4560, .top = 6000, .width = 1575, .height = 135, .caption = kLevelScaleCaption, .back = kBlack, .fore = kLight, .font = kRuler},
     {.kind = Kind::Picture,   .name = "imgCitadis",      .left = -480, .top = 3000, .width = 2160, .height = 1365, .picture = "citadis.bmp", .flags = kHidden | kCrossPointer},
     {.kind = Kind::Label,     .name = "lblSpeedDesc",    .left = 3600, .top = 6240, .width = 615,  .height = 255, .caption = "Level:", .back = kBlack, .fore = kLight, .font = kBold},
     {.kind = Kind::Picture,   .name = "imgSiemens",      .left = 4680, .top = 3360, .width = 2115, .height = 1695, .picture = "siemens.bmp", .flags = kHidden | kCrossPointer},
