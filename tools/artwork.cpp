@@ -297,14 +297,12 @@ void drawStripBottom(QPainter& p) {
     p.fillRect(QRectF(0, 0, 20, 1), QColor(0x3c, 0x41, 0x48));
 }
 
-void drawArrow(QPainter& p, double width, double height, double degrees) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.fillRect(QRectF(0, 0, width, height), QColor(0x16, 0x18, 0x1c));
-    // Along the heading the arrow is `len` long and `breadth` wide.
+FilledShape arrowShape(double width, double height, double degrees) {
+    // Along the heading the arrow is `len` long and `breadth` wide; a slanted
+    // one stops short of the corners, so it stays whole and they stay clear.
     const bool diagonal = std::fmod(degrees, 90.0) != 0.0;
     const bool upright = !diagonal && std::fmod(degrees, 180.0) != 0.0;
-    const double len = diagonal ? std::hypot(width, height) * 0.86 : (upright ? height : width) - 1.0;
+    const double len = diagonal ? std::hypot(width, height) * 0.8 : (upright ? height : width) - 1.0;
     const double breadth = diagonal ? len * 0.62 : (upright ? width : height) - 1.0;
     QPainterPath arrow;
     arrow.addPolygon(QPolygonF{{-len / 2, -breadth * 0.17},
@@ -315,14 +313,14 @@ void drawArrow(QPainter& p, double width, double height, double degrees) {
                                {len * 0.02, breadth * 0.17},
                                {-len / 2, breadth * 0.17}});
     arrow.closeSubpath();
-    p.translate(width / 2, height / 2);
-    p.rotate(degrees);
-    QLinearGradient g(0, -breadth / 2, 0, breadth / 2);
+    QTransform t;
+    t.translate(width / 2, height / 2);
+    t.rotate(degrees);
+    // Lit from its left-hand side (seen along the heading).
+    QLinearGradient g(t.map(QPointF(0, -breadth / 2)), t.map(QPointF(0, breadth / 2)));
     g.setColorAt(0, QColor(0xf4, 0xf4, 0xf4));
     g.setColorAt(1, QColor(0xb8, 0xbc, 0xc2));
-    p.setPen(Qt::NoPen);
-    p.fillPath(arrow, g);
-    p.restore();
+    return {t.map(arrow), QBrush(g)};
 }
 
 void drawIcon(QPainter& p) {

@@ -4,6 +4,7 @@
 // the painter for the larger versions.
 #pragma once
 
+#include <QBrush>
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
@@ -33,9 +34,16 @@ void drawLogo(QPainter& painter);         // 219 x 45
 void drawStripTop(QPainter& painter);     // 37 x 89
 void drawStripBottom(QPainter& painter);  // 20 x 14
 
-// A light arrow on the dark ground of a width x height picture; `degrees` is
-// its heading, clockwise from pointing right.
-void drawArrow(QPainter& painter, double width, double height, double degrees);
+// A shape and the paint that fills it, in a picture's 1x coordinates.
+struct FilledShape {
+    QPainterPath shape;
+    QBrush paint;
+};
+
+// A light arrow filling a width x height picture, to be laid on a dark band;
+// `degrees` is its heading, clockwise from pointing right. Everything outside
+// the shape is left transparent.
+FilledShape arrowShape(double width, double height, double degrees);
 
 // The window icon: a tram inside a cross-hair, on a transparent ground, in a
 // 32 x 32 frame.

@@ -12,6 +12,9 @@ namespace {
 constexpr int kPixelsPerMetre = 2835;
 constexpr int kFileHeaderSize = 14;
 constexpr int kInfoHeaderSize = 40;
+constexpr int kV4HeaderSize = 108;
+constexpr int kBitFields = 3;                     // BI_BITFIELDS
+constexpr std::uint32_t kSrgbSpace = 0x73524742;  // LCS_sRGB, "sRGB"
 
 void put16(QByteArray& out, int value) {
     const auto v = static_cast<std::uint16_t>(value);
@@ -110,6 +113,38 @@ QByteArray bmp24(const QImage& image) {
             row[3 * x + 2] = static_cast<char>(qRed(line[x]));
         }
         out.append(row);
+    }
+    return out;
+}
+
+QByteArray bmp32(const QImage& image) {
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const int imageBytes = 4 * argb.width() * argb.height();
+    const int offset = kFileHeaderSize + kV4HeaderSize;
+    QByteArray out;
+    out.reserve(offset + imageBytes);
+    putFileHeader(out, offset + imageBytes, offset);
+    put32(out, kV4HeaderSize);
+    put32(out, argb.width());
+    put32(out, argb.height());
+    put16(out, 1);
+    put16(out, 32);
+    put32(out, kBitFields);
+    put32(out, imageBytes);
+    put32(out, kPixelsPerMetre);
+    put32(out, kPixelsPerMetre);
+    put32(out, 0);
+    put32(out, 0);
+    // Each pixel is one little-endian 32-bit word: B, G, R, A in file order.
+    put32(out, 0x00FF0000);  // red
+    put32(out, 0x0000FF00);  // green
+    put32(out, 0x000000FF);  // blue
+    put32(out, 0xFF000000);  // alpha
+    put32(out, kSrgbSpace);
+    for (int i = 0; i < 9 + 3; ++i) put32(out, 0);  // end points and gammas, unused for sRGB
+    for (int y = argb.height() - 1; y >= 0; --y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) put32(out, line[x]);
     }
     return out;
 }

@@ -1,5 +1,5 @@
-// Writers for the picture containers the game ships: Windows bitmaps (24-bit
-// and 8-bit with a colour table), icons and cursors. Every byte is written by
+// Writers for the picture containers the game ships: Windows bitmaps (24-bit,
+// 32-bit with alpha, and 8-bit with a colour table), icons and cursors. Every byte is written by
 // hand so the output is the same on every run.
 #pragma once
 
@@ -13,6 +13,11 @@ namespace pictures {
 
 // A 24-bit bottom-up DIB of an opaque image (alpha is ignored).
 QByteArray bmp24(const QImage& image);
+
+// A 32-bit bottom-up DIB with an alpha channel: a BITMAPV4HEADER with
+// BI_BITFIELDS masks for red, green, blue and alpha, sRGB colours, straight
+// (not premultiplied) alpha, as `image` holds it in Format_ARGB32.
+QByteArray bmp32(const QImage& image);
 
 // An 8-bit bottom-up DIB: one palette index per pixel, 256-entry colour table.
 // `indices` is row-major, width * height bytes.

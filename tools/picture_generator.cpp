@@ -27,7 +27,7 @@ namespace {
 
 using namespace pictures;
 
-enum class Format { Bmp24, Bmp8, Ico, Cur };
+enum class Format { Bmp24, Bmp8, Bmp32, Ico, Cur };
 
 struct Picture {
     QString name;
@@ -35,6 +35,7 @@ struct Picture {
     QSize size;  // 1x
     QColor ground;
     std::function<void(QPainter&)> draw;
+    std::function<FilledShape()> shape{};  // instead of `draw` for Bmp32
 };
 
 struct OutputFile {
@@ -73,8 +74,8 @@ QList<Picture> catalogue() {
                                 ArrowShape{"arrow_down", 12, 15, 90}, ArrowShape{"arrow_up", 12, 15, 270},
                                 ArrowShape{"arrow_down_right", 11, 11, 45}, ArrowShape{"arrow_down_left", 11, 11, 135},
                                 ArrowShape{"arrow_up_right", 11, 11, 315}, ArrowShape{"arrow_up_left", 11, 11, 225}}) {
-        all.append({a.name, Format::Bmp24, QSize(a.w, a.h), Qt::black,
-                    [a](QPainter& p) { drawArrow(p, a.w, a.h, a.degrees); }});
+        all.append({a.name, Format::Bmp32, QSize(a.w, a.h), Qt::transparent, nullptr,
+                    [a] { return arrowShape(a.w, a.h, a.degrees); }});
     }
     all.append({"rockfling", Format::Ico, QSize(32, 32), Qt::transparent, drawIcon});
     all.append({"crosshair", Format::Cur, QSize(32, 32), Qt::transparent, drawCrosshair});
@@ -100,6 +101,39 @@ QImage render(const Picture& picture, int scale) {
     picture.draw(p);
     p.end();
     return image;
+}
+
+// A filled shape on a transparent ground, with straight alpha: a pixel the
+// shape touches keeps the paint's own colour and takes the share of it the
+// shape covers as its alpha, so the soft edge fades out without darkening.
+// Pixels it does not touch are transparent black.
+QImage renderShape(const Picture& picture, int scale) {
+    const FilledShape art = picture.shape();
+    const QSize size = picture.size * scale;
+    QImage colour(size, QImage::Format_RGB32);
+    colour.fill(Qt::black);
+    QPainter p(&colour);
+    p.scale(scale, scale);
+    p.fillRect(QRectF(QPointF(0, 0), QSizeF(picture.size)), art.paint);
+    p.end();
+    QImage coverage(size, QImage::Format_ARGB32_Premultiplied);
+    coverage.fill(Qt::transparent);
+    p.begin(&coverage);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(scale, scale);
+    p.fillPath(art.shape, Qt::white);
+    p.end();
+    QImage out(size, QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        const auto* c = reinterpret_cast<const QRgb*>(colour.constScanLine(y));
+        const auto* a = reinterpret_cast<const QRgb*>(coverage.constScanLine(y));
+        auto* o = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const int alpha = qAlpha(a[x]);
+            o[x] = alpha == 0 ? qRgba(0, 0, 0, 0) : qRgba(qRed(c[x]), qGreen(c[x]), qBlue(c[x]), alpha);
+        }
+    }
+    return out;
 }
 
 QByteArray pngBytes(const QImage& image) {
@@ -130,6 +164,9 @@ QList<OutputFile> drawEverything() {
             switch (picture.format) {
                 case Format::Bmp24:
                     files.append({fileName(picture.name, scale, "bmp"), bmp24(render(picture, scale)), true});
+                    break;
+                case Format::Bmp32:
+                    files.append({fileName(picture.name, scale, "bmp"), bmp32(renderShape(picture, scale)), true});
                     break;
                 case Format::Bmp8:
                     files.append({fileName(picture.name, scale, "bmp"), greyBmp(render(picture, scale)), true});
@@ -240,10 +277,22 @@ QImage contactSheet(const QString& folder, const QList<OutputFile>& files) {
     p.setFont(font);
     for (qsizetype i = 0; i < tiles.size(); ++i) {
         const QRect r = placed[i].imageRect;
-        if (tiles[i].image.isNull())
+        if (tiles[i].image.isNull()) {
             p.fillRect(r, Qt::magenta);
-        else
+        } else {
+            // Transparent parts show as a chequer of two mid greys, on which
+            // both the black pointer and the light arrows stand out.
+            if (tiles[i].image.hasAlphaChannel()) {
+                constexpr int kCheck = 4;
+                for (int cy = 0; cy < r.height(); cy += kCheck)
+                    for (int cx = 0; cx < r.width(); cx += kCheck)
+                        p.fillRect(
+                            QRect(r.left() + cx, r.top() + cy, std::min(kCheck, r.width() - cx),
+                                  std::min(kCheck, r.height() - cy)),
+                            (cx / kCheck + cy / kCheck) % 2 ? QColor(0x60, 0x60, 0x60) : QColor(0x88, 0x88, 0x88));
+            }
             p.drawImage(r.topLeft(), tiles[i].image);
+        }
         p.setPen(Qt::black);
         p.drawText(QRect(r.left(), r.bottom() + 2, placed[i].labelWidth, kLabel), Qt::AlignLeft | Qt::AlignTop,
                    tiles[i].label);

@@ -1,5 +1,6 @@
 #include "vehicles.h"
 
+#include <QImage>
 #include <QLineF>
 #include <QLinearGradient>
 #include <QPainter>
@@ -335,9 +336,8 @@ void drawLights(QPainter& p, const VehicleDesign& d, const QPainterPath& body) {
     p.drawEllipse(QPointF(rear + 2.2, d.lightY), 1.3, 1.0);
 }
 
-}  // namespace
-
-void drawVehicle(QPainter& p, const VehicleDesign& d) {
+// Draws the vehicle in the design's own coordinates.
+void paintVehicle(QPainter& p, const VehicleDesign& d) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
 
@@ -413,6 +413,55 @@ void drawVehicle(QPainter& p, const VehicleDesign& d) {
     p.restore();
 }
 
+// Where the vehicle puts any ink, in the design's coordinates: it is painted
+// on a transparent scratch image at kInkScale times its size, with room all
+// round for parts that reach beyond the design's frame, and the pixels it
+// touched are measured.
+QRectF inkExtent(const VehicleDesign& d) {
+    constexpr int kInkScale = 4;
+    constexpr int kRoom = 16;
+    QImage scratch((d.width + 2 * kRoom) * kInkScale, (d.height + 2 * kRoom) * kInkScale,
+                   QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    QPainter p(&scratch);
+    p.scale(kInkScale, kInkScale);
+    p.translate(kRoom, kRoom);
+    paintVehicle(p, d);
+    p.end();
+    int left = scratch.width(), right = -1, top = scratch.height(), bottom = -1;
+    for (int y = 0; y < scratch.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (int x = 0; x < scratch.width(); ++x) {
+            if (qAlpha(line[x]) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) qFatal("vehicle %s draws nothing", qPrintable(d.name));
+    if (left == 0 || top == 0 || right == scratch.width() - 1 || bottom == scratch.height() - 1)
+        qFatal("vehicle %s reaches more than %d px beyond its frame", qPrintable(d.name), kRoom);
+    return QRectF(double(left) / kInkScale - kRoom, double(top) / kInkScale - kRoom,
+                  double(right + 1 - left) / kInkScale, double(bottom + 1 - top) / kInkScale);
+}
+
+}  // namespace
+
+void drawVehicle(QPainter& p, const VehicleDesign& d) {
+    // The whole vehicle, pantograph and wheels included, is scaled to lie
+    // inside the frame with a ring of ground around it, and centred.
+    constexpr double kMargin = 1.0;
+    const QRectF ink = inkExtent(d);
+    const double s = std::min((d.width - 2 * kMargin) / ink.width(), (d.height - 2 * kMargin) / ink.height());
+    p.save();
+    p.translate(d.width / 2.0, d.height / 2.0);
+    p.scale(s, s);
+    p.translate(-ink.center());
+    paintVehicle(p, d);
+    p.restore();
+}
+
 const QList<VehicleDesign>& vehicleDesigns() {
     static const QList<VehicleDesign> designs = [] {
         QList<VehicleDesign> all;
@@ -464,7 +513,7 @@ const QList<VehicleDesign>& vehicleDesigns() {
             .name = "imgPix2",
             .width = 175,
             .height = 90,
-            .roofY = 32,
+            .roofY = 29,
             .floorY = 76,
             .wheelR = 5.5,
             .rear = End::Flat,
@@ -476,16 +525,16 @@ const QList<VehicleDesign>& vehicleDesigns() {
             .axlePitch = 15,
             .collector = Collector::SingleArm,
             .collectorX = {64},
-            .collectorBase = 29,
+            .collectorBase = 26,
             .doors = {{14, 8}},
-            .windowTop = 40,
-            .windowBottom = 51,
+            .windowTop = 38,
+            .windowBottom = 50,
             .windowPitch = 11,
             .screenIn = 47,
             .screenOut = 27,
-            .screenTop = 35.5,
-            .screenBottom = 49,
-            .roofBoxes = {{52, 29, 26, 3}},
+            .screenTop = 34,
+            .screenBottom = 48,
+            .roofBoxes = {{52, 26, 26, 3}},
             .underBoxes = {{45, 76, 55, 5}},
             .lowerTop = 66,
             .stripeTop = 55,
@@ -689,12 +738,12 @@ const QList<VehicleDesign>& vehicleDesigns() {
             .frame = QColor(0x38, 0x38, 0x3a),
         });
 
-        // Orange railbus, a single diesel car with cabs at both ends.
+        // Orange tram-train, a single car with cabs at both ends.
         all.append({
             .name = "imgPix16",
             .width = 104,
             .height = 72,
-            .roofY = 7,
+            .roofY = 17,
             .floorY = 59,
             .wheelR = 5,
             .rear = End::Sloped,
@@ -704,22 +753,24 @@ const QList<VehicleDesign>& vehicleDesigns() {
             .bogies = {20, 84},
             .axles = 2,
             .axlePitch = 11,
+            .collector = Collector::SingleArm,
+            .collectorX = {50},
+            .collectorBase = 14,
             .doors = {{26, 8}, {78, 8}},
-            .windowTop = 16,
-            .windowBottom = 33,
+            .windowTop = 24,
+            .windowBottom = 39,
             .windowPitch = 11,
             .screenIn = 12,
             .screenOut = 0,
-            .screenTop = 14,
-            .screenBottom = 33,
+            .screenTop = 22,
+            .screenBottom = 39,
             .rearScreen = true,
-            .roofBoxes = {{38, 4, 28, 3}},
+            .roofBoxes = {{38, 14, 28, 3}},
             .underBoxes = {{36, 59, 32, 6}},
-            .exhausts = {{59, 0, 2.5, 5}, {62.5, 0, 2.5, 5}},
-            .lowerTop = 47,
-            .stripeTop = 38,
-            .stripeBottom = 41,
-            .lightY = 52,
+            .lowerTop = 49,
+            .stripeTop = 42,
+            .stripeBottom = 44.5,
+            .lightY = 53,
             .body = QColor(0xe8, 0x74, 0x1c),
             .lower = QColor(0x5e, 0x62, 0x66),
             .stripe = QColor(0xf6, 0xf6, 0xf6),

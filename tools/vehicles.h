@@ -41,7 +41,9 @@ struct Box {
 };
 
 // Every length is in pixels of the 1x picture; the picture's top-left corner
-// is (0, 0) and the vehicle faces right.
+// is (0, 0) and the vehicle faces right. The body runs from x = 0 to `width`
+// and the wheels stand on y = `height`; drawVehicle() then shrinks the whole
+// drawing a little so that it keeps clear of the picture's edges.
 struct VehicleDesign {
     QString name{};
     int width = 0;
@@ -98,7 +100,10 @@ struct VehicleDesign {
 const QList<VehicleDesign>& vehicleDesigns();
 const VehicleDesign& vehicleDesign(const QString& name);
 
-// Draws `design` into the painter's current coordinate system (1x pixels).
+// Draws `design` into the painter's current coordinate system (1x pixels),
+// whole and centred in its width x height frame: every part, collectors and
+// wheels included, stays at least one pixel inside the frame's edges and
+// reaches that close on at least two opposite sides.
 void drawVehicle(QPainter& painter, const VehicleDesign& design);
 
 }  // namespace pictures

@@ -54,6 +54,9 @@ TARGET_1 = (215, 16, 17, 17)
 # below (from y 352) until Start hides them; stay clear of them anyway.
 FIELD = (0, 50, 612, 296)
 VEHICLE_1_SIZE = (175, 90)
+# A vehicle picture keeps a ring of white ground round the vehicle, a pixel
+# wide: on the white field the vehicle shows that much smaller on each side.
+VEHICLE_1_SEEN = (VEHICLE_1_SIZE[0] - 2, VEHICLE_1_SIZE[1] - 2)
 
 # The level bar: arrows at both ends, the thumb next to the left arrow at
 # level 1.
@@ -332,7 +335,7 @@ class Play(E2ETest):
         first = s.wait(s.field_vehicle, 1.0, "vehicle 1 after Start")
         s.keep("started", s.shot((0, 0) + MAIN_SIZE))
 
-        # It moves; it is the size of level 1's picture.
+        # It moves; it is level 1's vehicle, as large as its picture allows.
         self.assertTrue(s.wait(lambda: (lambda v: v if v and v[:2] != first[:2] else None)(s.field_vehicle()),
                                0.5, "the vehicle to move"))
         def wholly_on_field():
@@ -342,7 +345,7 @@ class Play(E2ETest):
             return v if inside else None
 
         whole = s.wait(wholly_on_field, 3.0, "the vehicle wholly on the field")
-        self.assertEqual(whole[2:], VEHICLE_1_SIZE)
+        self.assertEqual(whole[2:], VEHICLE_1_SEEN)
 
         # A click on the field away from it does not count.
         v = s.field_vehicle()

@@ -52,11 +52,6 @@ std::string doubled(const std::string& name) {
     return name.substr(0, dot) + "@2x" + name.substr(dot);
 }
 
-bool farFromWhite(QRgb c) {
-    constexpr int kMargin = 40;
-    return qRed(c) < 255 - kMargin || qGreen(c) < 255 - kMargin || qBlue(c) < 255 - kMargin;
-}
-
 // ---------------------------------------------------------------- bitmaps
 
 enum class Content { Vehicle, Horse, Splash, Dark, Arrow };
@@ -93,14 +88,14 @@ const BitmapCase kBitmaps[] = {
     {"logo.bmp", 219, 45, 24, Content::Dark},
     {"strip_top.bmp", 37, 89, 24, Content::Dark},
     {"strip_bottom.bmp", 20, 14, 24, Content::Dark},
-    {"arrow_right.bmp", 15, 12, 24, Content::Arrow, 0},
-    {"arrow_left.bmp", 15, 12, 24, Content::Arrow, 180},
-    {"arrow_down.bmp", 12, 15, 24, Content::Arrow, 90},
-    {"arrow_up.bmp", 12, 15, 24, Content::Arrow, 270},
-    {"arrow_down_right.bmp", 11, 11, 24, Content::Arrow, 45},
-    {"arrow_down_left.bmp", 11, 11, 24, Content::Arrow, 135},
-    {"arrow_up_right.bmp", 11, 11, 24, Content::Arrow, 315},
-    {"arrow_up_left.bmp", 11, 11, 24, Content::Arrow, 225},
+    {"arrow_right.bmp", 15, 12, 32, Content::Arrow, 0},
+    {"arrow_left.bmp", 15, 12, 32, Content::Arrow, 180},
+    {"arrow_down.bmp", 12, 15, 32, Content::Arrow, 90},
+    {"arrow_up.bmp", 12, 15, 32, Content::Arrow, 270},
+    {"arrow_down_right.bmp", 11, 11, 32, Content::Arrow, 45},
+    {"arrow_down_left.bmp", 11, 11, 32, Content::Arrow, 135},
+    {"arrow_up_right.bmp", 11, 11, 32, Content::Arrow, 315},
+    {"arrow_up_left.bmp", 11, 11, 32, Content::Arrow, 225},
 };
 
 class BitmapFile : public ::testing::TestWithParam<BitmapCase> {};
@@ -110,6 +105,8 @@ struct Scaled {
     std::string file;
     int width, height, scale;
 };
+
+std::ostream& operator<<(std::ostream& os, const Scaled& s) { return os << s.file; }
 
 std::vector<Scaled> bothScales(const BitmapCase& c) {
     return {{c.file, c.width, c.height, 1}, {doubled(c.file), 2 * c.width, 2 * c.height, 2}};
@@ -124,18 +121,29 @@ TEST_P(BitmapFile, HeadersGiveSizeAndDepth) {
         ASSERT_GE(bytes->size(), 54);
         EXPECT_EQ(bytes->left(2), QByteArray("BM"));
         EXPECT_EQ(le32(*bytes, 2), static_cast<std::uint32_t>(bytes->size()));
-        EXPECT_EQ(le32(*bytes, 14), 40u);  // BITMAPINFOHEADER
+        // 32-bit pictures carry alpha: a BITMAPV4HEADER with colour masks.
+        const bool alpha = c.bits == 32;
+        const int header = alpha ? 108 : 40;
+        EXPECT_EQ(le32(*bytes, 14), static_cast<std::uint32_t>(header));
         EXPECT_EQ(static_cast<int>(le32(*bytes, 18)), s.width);
         EXPECT_EQ(static_cast<int>(le32(*bytes, 22)), s.height);  // positive: bottom-up
         EXPECT_EQ(le16(*bytes, 26), 1);
         EXPECT_EQ(le16(*bytes, 28), c.bits);
-        EXPECT_EQ(le32(*bytes, 30), 0u);  // uncompressed
+        EXPECT_EQ(le32(*bytes, 30), alpha ? 3u : 0u);  // BI_BITFIELDS or uncompressed
         const int table = c.bits == 8 ? 256 * 4 : 0;
-        EXPECT_EQ(le32(*bytes, 10), 54u + table);
+        EXPECT_EQ(le32(*bytes, 10), static_cast<std::uint32_t>(14 + header + table));
         const int stride = ((s.width * c.bits + 31) / 32) * 4;
-        EXPECT_EQ(bytes->size(), 54 + table + stride * s.height);
+        EXPECT_EQ(bytes->size(), 14 + header + table + stride * s.height);
         if (c.bits == 8) {
             EXPECT_EQ(le32(*bytes, 46), 256u);
+        }
+        if (alpha) {
+            ASSERT_GE(bytes->size(), 14 + header);
+            EXPECT_EQ(le32(*bytes, 54), 0x00FF0000u);  // red
+            EXPECT_EQ(le32(*bytes, 58), 0x0000FF00u);  // green
+            EXPECT_EQ(le32(*bytes, 62), 0x000000FFu);  // blue
+            EXPECT_EQ(le32(*bytes, 66), 0xFF000000u);  // alpha
+            EXPECT_EQ(le32(*bytes, 70), 0x73524742u);  // sRGB
         }
     }
 }
@@ -163,35 +171,58 @@ std::vector<Scaled> scaledOf(Content content) {
     return out;
 }
 
-// The whole picture is the click target: the vehicle touches every edge.
-TEST(PictureContent, VehiclesReachAllFourEdges) {
-    for (const Scaled& s : scaledOf(Content::Vehicle)) {
-        SCOPED_TRACE(s.file);
-        const QImage image(assetPath(s.file));
-        ASSERT_FALSE(image.isNull());
-        const int w = image.width();
-        const int h = image.height();
-        bool top = false, bottom = false, left = false, right = false;
+// The whole picture is the click target, so the vehicle fills it: its ink
+// spans at least kVehicleSpan of the width and of the height. The one-pixel
+// ring of ground (two at 2x) costs 2 of the 43 pixels of the lowest pictures,
+// 4.7%; 94% leaves room for that ring and little more there, and at most
+// about three pixels a side on the 90-pixel ones.
+constexpr double kVehicleSpan = 0.94;
+
+// Ground: white, give or take a faint trace of antialiasing.
+constexpr int kGroundTolerance = 16;
+
+bool isGround(QRgb c) { return std::min({qRed(c), qGreen(c), qBlue(c)}) >= 255 - kGroundTolerance; }
+
+class VehiclePicture : public ::testing::TestWithParam<Scaled> {};
+
+// ...yet the vehicle is whole: nothing of it, collector or wheels, touches the
+// picture's edges, and the white ground shows around its outline.
+TEST_P(VehiclePicture, IsWholeAndFillsThePicture) {
+    const Scaled& s = GetParam();
+    const QImage image(assetPath(s.file));
+    ASSERT_FALSE(image.isNull());
+    const int w = image.width();
+    const int h = image.height();
+    const int ring = s.scale;  // one pixel at 1x
+    int left = w, right = -1, top = h, bottom = -1;
+    int ground = 0;
+    std::vector<std::string> onTheEdge;
+    for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            top = top || farFromWhite(image.pixel(x, 0));
-            bottom = bottom || farFromWhite(image.pixel(x, h - 1));
+            const QRgb c = image.pixel(x, y);
+            ground += c == qRgb(255, 255, 255);
+            if (isGround(c)) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+            if (x < ring || y < ring || x >= w - ring || y >= h - ring)
+                onTheEdge.push_back(std::to_string(x) + "," + std::to_string(y));
         }
-        for (int y = 0; y < h; ++y) {
-            left = left || farFromWhite(image.pixel(0, y));
-            right = right || farFromWhite(image.pixel(w - 1, y));
-        }
-        EXPECT_TRUE(top);
-        EXPECT_TRUE(bottom);
-        EXPECT_TRUE(left);
-        EXPECT_TRUE(right);
-        // ...and the white ground shows around its outline.
-        int ground = 0;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) ground += image.pixel(x, y) == qRgb(255, 255, 255);
-        EXPECT_GT(ground, w * h / 20);
-        EXPECT_LT(ground, w * h / 2);
     }
+    EXPECT_TRUE(onTheEdge.empty()) << onTheEdge.size() << " ink pixels in the outer ring, the first at "
+                                   << (onTheEdge.empty() ? std::string() : onTheEdge.front());
+    ASSERT_GE(right, 0) << "no vehicle drawn";
+    EXPECT_GE(right - left + 1, kVehicleSpan * w) << "ink spans x " << left << ".." << right;
+    EXPECT_GE(bottom - top + 1, kVehicleSpan * h) << "ink spans y " << top << ".." << bottom;
+    EXPECT_GT(ground, w * h / 20);
+    EXPECT_LT(ground, w * h / 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Assets, VehiclePicture, ::testing::ValuesIn(scaledOf(Content::Vehicle)), [](const auto& info) {
+    const std::string& f = info.param.file;
+    return f.substr(0, f.find_first_of("@.")) + (info.param.scale == 2 ? "_2x" : "");
+});
 
 TEST(PictureContent, VehiclesAreAllDifferent) {
     std::set<QRgb> averages;
@@ -259,8 +290,8 @@ TEST(PictureContent, BandsAndLogoHaveADarkGround) {
 }
 
 // An arrow is broad at its head and narrow along its shaft: measured across
-// its heading, the light pixels ahead of the middle spread further than those
-// behind it.
+// its heading, the opaque pixels ahead of the middle spread further than
+// those behind it.
 TEST(PictureContent, ArrowsPointInTheirHeading) {
     for (const BitmapCase& c : kBitmaps) {
         if (c.content != Content::Arrow) continue;
@@ -273,7 +304,7 @@ TEST(PictureContent, ArrowsPointInTheirHeading) {
             int lit = 0;
             for (int y = 0; y < image.height(); ++y) {
                 for (int x = 0; x < image.width(); ++x) {
-                    if (qGray(image.pixel(x, y)) < 0x90) continue;
+                    if (qAlpha(image.pixel(x, y)) < 128) continue;
                     ++lit;
                     const double dx = x + 0.5 - image.width() / 2.0;
                     const double dy = y + 0.5 - image.height() / 2.0;
@@ -288,9 +319,48 @@ TEST(PictureContent, ArrowsPointInTheirHeading) {
             EXPECT_GT(lit, image.width() * image.height() / 6);
             EXPECT_GT(behind, 0);
             EXPECT_GT(ahead, 1.6 * behind);
-            // Light on dark: the corners are dark.
-            EXPECT_LT(qGray(image.pixel(0, 0)), 0x40);
         }
+    }
+}
+
+// A lit arrow lies on the top band with no box around it: outside the arrow
+// the picture is transparent, the arrow itself opaque, and its soft edge
+// keeps the arrow's light colour while it fades (no dark fringe). The alpha
+// Qt reads is the one stored in the file.
+TEST(PictureContent, ArrowsAreOpaqueOnATransparentGround) {
+    for (const Scaled& s : scaledOf(Content::Arrow)) {
+        SCOPED_TRACE(s.file);
+        const QImage image(assetPath(s.file));
+        ASSERT_FALSE(image.isNull());
+        ASSERT_TRUE(image.hasAlphaChannel());
+        const int w = image.width();
+        const int h = image.height();
+        for (QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
+            EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << corner.x() << "," << corner.y();
+        // The shaft runs through the middle.
+        EXPECT_EQ(qAlpha(image.pixel(w / 2, h / 2)), 255);
+
+        const auto bytes = readAsset(s.file);
+        ASSERT_TRUE(bytes.has_value());
+        const int offset = static_cast<int>(le32(*bytes, 10));
+        ASSERT_EQ(bytes->size(), offset + 4 * w * h);
+        int opaque = 0, clear = 0, soft = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const QRgb c = image.pixel(x, y);
+                const int stored = static_cast<std::uint8_t>(bytes->at(offset + 4 * ((h - 1 - y) * w + x) + 3));
+                ASSERT_EQ(qAlpha(c), stored) << x << "," << y;
+                if (qAlpha(c) == 0) {
+                    ++clear;
+                    continue;
+                }
+                qAlpha(c) == 255 ? ++opaque : ++soft;
+                EXPECT_GE(qGray(c), 0xb0) << x << "," << y << " alpha " << qAlpha(c);
+            }
+        }
+        EXPECT_GT(opaque, w * h / 8);
+        EXPECT_GT(clear, w * h / 4);
+        EXPECT_GT(soft, 0);  // antialiased, not cut out
     }
 }
 
