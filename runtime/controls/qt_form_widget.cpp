@@ -2,11 +2,14 @@
 
 #include <QCloseEvent>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QRegion>
 #include <QResizeEvent>
+#include <cmath>
+#include <map>
 
 #include "runtime/controls/qt_painted_view.h"
 
@@ -14,9 +17,28 @@ namespace rf {
 
 namespace {
 
-const QCursor& cross_hair() {
-    static const QCursor cross(QPixmap(QStringLiteral(":/crosshair.png")), 16, 16);
-    return cross;
+// The cross-hair pointer, drawn at the screen's density: its 2x drawing on
+// dense screens (scaled smoothly at fractional scales), aimed at its centre.
+QCursor make_cross_hair(qreal dpr) {
+    if (dpr <= 1) return QCursor(QPixmap(QStringLiteral(":/crosshair.png")), 16, 16);
+    QPixmap dense(QStringLiteral(":/crosshair@2x.png"));
+    if (dpr != 2) {
+        const int side = int(std::lround(32 * dpr));
+        dense = dense.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    dense.setDevicePixelRatio(dpr);
+    // Qt takes the hot spot in logical pixels, but its X11 platform hands it
+    // to the server unscaled, against the pixmap's own pixels.
+    const int hot = QGuiApplication::platformName() == QLatin1String("xcb") ? int(std::lround(16 * dpr)) : 16;
+    return QCursor(dense, hot, hot);
+}
+
+// Made once per density, so the platform's cursor is made once too.
+const QCursor& cross_hair(qreal dpr) {
+    static std::map<qreal, QCursor> made;
+    auto it = made.find(dpr);
+    if (it == made.end()) it = made.emplace(dpr, make_cross_hair(dpr)).first;
+    return it->second;
 }
 
 }  // namespace
@@ -83,9 +105,10 @@ void FormWidget::resizeEvent(QResizeEvent* e) {
 
 void FormWidget::closeEvent(QCloseEvent* e) {
     // The runtime decides: the window's Unload handler runs and the window
-    // goes away (or the program ends).
+    // goes away (or the program ends). A disabled window, the splash, takes
+    // no more notice of a close request than of a click.
     e->ignore();
-    if (!form_) return;
+    if (!form_ || !form_->design().enabled) return;
     Form* f = form_;
     f->runtime().dispatch([f] { f->unload(); });
 }
@@ -129,7 +152,7 @@ void FormWidget::update_pointer() {
     if (cross == cross_) return;
     cross_ = cross;
     if (cross)
-        setCursor(cross_hair());
+        setCursor(cross_hair(devicePixelRatioF()));
     else
         unsetCursor();
 }

@@ -123,11 +123,33 @@ QtFormView::~QtFormView() {
 
 void QtFormView::set_visible(bool on) {
     if (!window_) return;
+    if (on && !shown_once_) {
+        shown_once_ = true;
+        if (form_.design().frame == Frame::Sizable) fit_to_screen();
+    }
     window_->setVisible(on);
     if (on) {
         window_->raise();
         window_->activateWindow();
     }
+}
+
+// A window larger than the screen would open with part of it, the bottom
+// row of buttons perhaps, out of reach. Such a window opens fitted to the
+// screen's free area instead, at its top left corner; its Resize handler
+// lays it out for that size. A window that fits opens as designed.
+void QtFormView::fit_to_screen() {
+    QScreen* screen = window_->screen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    // The window manager's frame is not known before the window is shown:
+    // count the frame the runtime assumes for every window.
+    const QSize frame(to_px(kFrameWidthTwips), to_px(kFrameHeightTwips));
+    const QSize most = room.size() - frame;
+    const QSize want = window_->size();
+    if (want.width() <= most.width() && want.height() <= most.height()) return;
+    window_->resize(want.boundedTo(most));
+    window_->move(room.topLeft());
 }
 
 void QtFormView::resize_client(float width_twips, float height_twips) {

@@ -49,9 +49,12 @@ public:
     static QScrollBar* pressed_scroll_bar();
 
 private:
+    void fit_to_screen();
+
     Form& form_;
     QPointer<QWidget> window_;
     std::vector<std::unique_ptr<ControlView>> views_;  // the painted controls' views
+    bool shown_once_ = false;
 };
 
 }  // namespace rf

@@ -4,7 +4,7 @@ the real pointer and keyboard, judged from what the screen shows.
 
     python3 tests/e2e/rockfling_e2e.py build/rockfling [--artifacts DIR] [Group[.test] ...]
 
-Groups: StartUp, Play, LevelBar, WaysOut. With no group, all of them run.
+Groups: StartUp, Play, LevelBar, Keys, Scale, WaysOut. With no group, all of them run.
 A failing test leaves screenshots in DIR (default: e2e-failures beside the
 program) and prints their paths.
 """
@@ -47,6 +47,7 @@ STOP = (480, 400, 57, 41)
 EXIT = (544, 400, 57, 41)
 LEVEL_BAR = (296, 416, 113, 17)
 LEVEL_LABEL = (280, 416, 33, 17)
+LEVEL_NUMBER = (280, 416, 16, 17)  # the part of the level label left of the bar
 COVERS = ((80, 3, 65, 41), (376, 3, 65, 41))
 HITS_1 = (184, 16, 17, 17)
 TARGET_1 = (215, 16, 17, 17)
@@ -61,7 +62,7 @@ VEHICLE_1_SEEN = (VEHICLE_1_SIZE[0] - 2, VEHICLE_1_SIZE[1] - 2)
 # The level bar: arrows at both ends, the thumb next to the left arrow at
 # level 1.
 BAR_RIGHT_ARROW = (LEVEL_BAR[0] + LEVEL_BAR[2] - 7, LEVEL_BAR[1] + LEVEL_BAR[3] // 2)
-BAR_THUMB_AT_1 = (LEVEL_BAR[0] + 27, LEVEL_BAR[1] + LEVEL_BAR[3] // 2)
+BAR_THUMB_AT_1 = (LEVEL_BAR[0] + 18, LEVEL_BAR[1] + LEVEL_BAR[3] // 2)
 
 # Somewhere off every window: the pointer rests here so no hover effect
 # changes what a control looks like between two looks.
@@ -157,16 +158,23 @@ class Session:
     def rest_pointer(self) -> None:
         self.server.xdotool("mousemove", *POINTER_REST)
 
-    def launch(self) -> Program:
+    def launch(self, extra_env: Optional[dict] = None) -> Program:
         self.rest_pointer()
-        self.program = Program(self.server, BINARY)
+        self.program = Program(self.server, BINARY, extra_env)
         return self.program
 
-    def wait_main(self, timeout: float = 6.0) -> Window:
-        self.main = self.wait(
-            lambda: next((w for w in self.x.mapped() if w.name == TITLE and (w.width, w.height) == MAIN_SIZE), None),
-            timeout, "the main window")
+    def wait_main(self, timeout: float = 6.0, size: Optional[tuple[int, int]] = MAIN_SIZE) -> Window:
+        """The main window: of the given size, or (size None) the first
+        window with the game's title, before any message box shows."""
+        def found() -> Optional[Window]:
+            return next((w for w in self.x.mapped()
+                         if w.name == TITLE and (size is None or (w.width, w.height) == size)), None)
+
+        self.main = self.wait(found, timeout, "the main window")
         return self.main
+
+    def splash(self) -> Optional[Window]:
+        return next((w for w in self.x.mapped() if (w.width, w.height) == SPLASH_SIZE), None)
 
     def wait_ready(self) -> None:
         """Past the splash and the mix phase: Start can be pressed."""
@@ -298,6 +306,23 @@ class StartUp(E2ETest):
         s.keep("started", s.shot((0, 0) + MAIN_SIZE))
         self.assertLessEqual(found[2], VEHICLE_1_SIZE[0])
         self.assertLessEqual(found[3], VEHICLE_1_SIZE[1])
+        s.check_stderr()
+
+    def test_a_close_request_to_the_splash_changes_nothing(self):
+        # A pager or `wmctrl -c` can ask the splash to close; the splash is
+        # disabled and takes no more notice of that than of a click.
+        s = self.s
+        s.launch()
+        splash = s.wait(s.splash, 3.0, "the splash")
+        for _ in range(3):
+            s.x.request_close(splash.id)
+        self.assertTrue(stays(lambda: s.splash() is not None, 1.0), "the splash went on a close request")
+        s.wait(lambda: s.splash() is None, 3.0, "the splash to go by itself")
+        handed_over = time.monotonic() - s.program.started
+        s.wait_main(1.0)
+        self.assertGreater(handed_over, 2.8, "the splash went early")
+        s.x.request_close(s.main.id)
+        self.assertEqual(s.program.wait_exit(2.0), 0, "exit status after closing the main window")
         s.check_stderr()
 
 
@@ -472,6 +497,115 @@ class LevelBar(E2ETest):
         self.assertEqual(s.shot(LEVEL_LABEL), level_1, "the level does not read 1 at the end")
         s.wait(lambda: s.shot(LEVEL_BAR) == bar_1, 0.5, "the bar's thumb back at level 1")
         s.check_stderr()
+
+
+class Keys(E2ETest):
+    def test_return_clicks_the_focused_button_and_nothing_else(self):
+        s = self.s
+        s.wait_ready()
+        level = s.shot(LEVEL_NUMBER)
+        # Focus starts on Exit; Tab goes to the level bar, then to Start.
+        s.server.key("Tab")
+        s.server.key("Return")
+        self.assertTrue(stays(lambda: s.no_box() and s.field_vehicle() is None, 0.5),
+                        "Return on the level bar did something")
+        self.assertEqual(s.shot(LEVEL_NUMBER), level, "Return on the level bar changed the level")
+        s.server.key("Tab")
+        s.server.key("Return")
+        s.wait(s.field_vehicle, 1.0, "the vehicle after Return on Start")
+        s.server.key("Tab")  # Stop
+        s.server.key("KP_Enter")
+        s.wait(lambda: s.field_vehicle() is None, 1.0, "the vehicle to go after Enter on Stop")
+        s.server.key("Tab")  # Exit
+        s.server.key("Return")
+        status = s.program.wait_exit(1.0)
+        self.assertEqual(status, 0, "exit status after Return on Exit")
+        s.check_stderr()
+
+
+class Scale(E2ETest):
+    """The game at other scales than the design's: the window fits the
+    screen, and the pointer is drawn for the screen's density."""
+
+    def vehicle(self, main: Window, scale: float) -> Optional[tuple[int, int, int, int]]:
+        """Screen rectangle of whatever is not white on the field, which
+        ends where the bottom band begins, 95 pixels above the window's
+        bottom edge."""
+        top = round(scale * FIELD[1])
+        height = main.height - round(scale * 95) - top
+        box = self.s.x.capture(main.x, main.y + top, main.width, height).bbox_not((255, 255, 255))
+        if box is None:
+            return None
+        left, t, right, bottom = box
+        return main.x + left, main.y + top + t, right - left + 1, bottom - t + 1
+
+    def wait_covers_gone(self, scale: float) -> None:
+        s = self.s
+        covers = [tuple(round(scale * v) for v in c) for c in COVERS]
+        s.wait(lambda: all(s.covered(c) for c in covers), 2.0, "the covers")
+        s.wait(lambda: not any(s.covered(c) for c in covers), 2.0, "the covers to go")
+
+    def test_at_twice_the_size_the_window_opens_fitted_to_a_small_screen(self):
+        s = self.s
+        s.launch({"QT_SCALE_FACTOR": "2"})
+        main = s.wait_main(size=None)
+        self.assertEqual((main.x, main.y), (0, 0), f"a window too large for the screen opens at its corner: {main}")
+        self.assertLessEqual(main.width, SCREEN_W, f"the window is wider than the screen: {main}")
+        self.assertLessEqual(main.height, SCREEN_H, f"the window is taller than the screen: {main}")
+        # The bottom band came up with the window's bottom edge.
+        bottom = s.x.capture(main.x, main.y + main.height - 4, main.width, 4)
+        self.assertGreater(bottom.fraction(lambda p: max(p) < 80), 0.9, "no dark band at the window's bottom")
+        # Start came with it: the Resize handler puts its top 1200 twips
+        # above the outer bottom edge (frame 390 twips, so 54 pixels above
+        # the client's), and a click there starts the game.
+        self.wait_covers_gone(2)
+        start_top = main.height // 2 - 54
+        s.server.click(main.x + 2 * (START[0] + START[2] // 2), main.y + 2 * (start_top + START[3] // 2))
+        s.wait(lambda: self.vehicle(main, 2), 1.0, "the vehicle after a click on Start")
+
+    def pointer_over_a_vehicle(self, scale: float):
+        s = self.s
+        s.launch({"QT_SCALE_FACTOR": str(scale)})
+        main = s.wait_main(size=None)
+        self.wait_covers_gone(scale)
+        s.server.xdotool("key", "Tab", "Tab", "space")  # from Exit past the level bar to Start
+        # The vehicle moves: aim at its middle, then see the pointer it gave
+        # (the arrow elsewhere is the platform's, 16 or 24 pixels).
+        seen = []
+
+        def over_vehicle():
+            v = self.vehicle(main, scale)
+            if v is None:
+                return None
+            s.server.xdotool("mousemove", v[0] + v[2] // 2, v[1] + v[3] // 2)
+            if stays(lambda: self.vehicle(main, scale) is not None, 0.1):
+                seen.append(s.x.cursor())
+            return seen[-1] if seen and seen[-1].width not in (16, 24) else None
+
+        try:
+            return s.wait(over_vehicle, 5.0, "the cross-hair over the vehicle")
+        except Timeout:
+            self.fail(f"no cross-hair; pointers seen (size, hot spot): {[(c.width, c.xhot) for c in seen]}")
+
+    def check_cross_hair(self, scale: float) -> None:
+        cursor = self.pointer_over_a_vehicle(scale)
+        side = round(32 * scale)
+        self.assertEqual((cursor.width, cursor.height), (side, side), f"a cross-hair drawn for {scale}x")
+        left, top, right, bottom = cursor.opaque_bbox()
+        middle = side / 2
+        self.assertLessEqual(abs((left + right + 1) / 2 - middle), 0.5, "the cross-hair is off centre")
+        self.assertLessEqual(abs((top + bottom + 1) / 2 - middle), 0.5, "the cross-hair is off centre")
+        self.assertLessEqual(abs(cursor.xhot - middle), 1, f"hot spot {cursor.xhot} off the centre")
+        self.assertLessEqual(abs(cursor.yhot - middle), 1, f"hot spot {cursor.yhot} off the centre")
+
+    def test_the_cross_hair_at_the_design_size(self):
+        self.check_cross_hair(1)
+
+    def test_the_cross_hair_at_one_and_a_half(self):
+        self.check_cross_hair(1.5)
+
+    def test_the_cross_hair_at_twice_the_size(self):
+        self.check_cross_hair(2)
 
 
 class WaysOut(E2ETest):

@@ -12,7 +12,7 @@ if(NOT Python3_Interpreter_FOUND OR NOT ROCKFLING_XVFB OR NOT ROCKFLING_XDOTOOL)
   return()
 endif()
 
-foreach(group StartUp Play LevelBar WaysOut)
+foreach(group StartUp Play LevelBar Keys Scale WaysOut)
   add_test(NAME e2e_${group}
     COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/rockfling_e2e.py
             $<TARGET_FILE:rockfling> --artifacts ${CMAKE_BINARY_DIR}/e2e-failures ${group})

@@ -213,6 +213,39 @@ class _XClientMessageEvent(ctypes.Structure):
     ]
 
 
+class _XFixesCursorImage(ctypes.Structure):
+    _fields_ = [
+        ("x", ctypes.c_short),
+        ("y", ctypes.c_short),
+        ("width", ctypes.c_ushort),
+        ("height", ctypes.c_ushort),
+        ("xhot", ctypes.c_ushort),
+        ("yhot", ctypes.c_ushort),
+        ("cursor_serial", ctypes.c_ulong),
+        ("pixels", ctypes.POINTER(ctypes.c_ulong)),
+        ("atom", ctypes.c_ulong),
+        ("name", ctypes.c_char_p),
+    ]
+
+
+@dataclass(frozen=True)
+class Cursor:
+    """The pointer's picture as the server shows it: its size and hot spot
+    in screen pixels, and which of its pixels are opaque."""
+    width: int
+    height: int
+    xhot: int
+    yhot: int
+    opaque: frozenset
+
+    def opaque_bbox(self) -> Optional[tuple[int, int, int, int]]:
+        if not self.opaque:
+            return None
+        xs = [p[0] for p in self.opaque]
+        ys = [p[1] for p in self.opaque]
+        return min(xs), min(ys), max(xs), max(ys)
+
+
 class _XEvent(ctypes.Union):
     _fields_ = [("xclient", _XClientMessageEvent), ("pad", ctypes.c_long * 24)]
 
@@ -340,6 +373,22 @@ class XConnection:
     def mapped(self) -> list[Window]:
         return [w for w in self.top_levels() if w.mapped]
 
+    def cursor(self) -> Cursor:
+        """The pointer's current picture (XFixes)."""
+        fixes = ctypes.CDLL(ctypes.util.find_library("Xfixes") or "libXfixes.so.3")
+        fixes.XFixesGetCursorImage.restype = ctypes.POINTER(_XFixesCursorImage)
+        fixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
+        img = fixes.XFixesGetCursorImage(self.dpy)
+        if not img:
+            raise RuntimeError("XFixesGetCursorImage failed")
+        try:
+            c = img.contents
+            opaque = frozenset((i % c.width, i // c.width) for i in range(c.width * c.height)
+                               if (c.pixels[i] >> 24) & 0xFF >= 128)
+            return Cursor(c.width, c.height, c.xhot, c.yhot, opaque)
+        finally:
+            self.lib.XFree(img)
+
     def request_close(self, window: int) -> None:
         """What a window manager sends when the player closes a window."""
         lib = self.lib
@@ -428,7 +477,7 @@ class Program:
     """The game under test, on the given server, with a private runtime
     folder and an xcb platform whatever the calling environment says."""
 
-    def __init__(self, server: XServer, binary: str):
+    def __init__(self, server: XServer, binary: str, extra_env: Optional[dict] = None):
         self.server = server
         self.runtime_dir = tempfile.mkdtemp(prefix="rockfling-e2e-")
         os.chmod(self.runtime_dir, 0o700)
@@ -438,6 +487,7 @@ class Program:
                 del env[name]
         env["QT_QPA_PLATFORM"] = "xcb"
         env["XDG_RUNTIME_DIR"] = self.runtime_dir
+        env.update(extra_env or {})
         self.stderr_path = os.path.join(self.runtime_dir, "stderr.txt")
         self._stderr = open(self.stderr_path, "wb")
         self.started = time.monotonic()

@@ -27,8 +27,8 @@ TEST_F(Arrows, TheBandShowsAroundEveryLitArrow) {
             // The arrows point to their edges, never into their corners.
             for (const QPoint corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
                 EXPECT_LE(difference(lit.pixel(corner), band.pixel(corner)), 3)
-                    << "at " << corner.x() << ", " << corner.y() << ": band " << qGray(band.pixel(corner))
-                    << ", lit " << qGray(lit.pixel(corner));
+                    << "at " << corner.x() << ", " << corner.y() << ": band " << qGray(band.pixel(corner)) << ", lit "
+                    << qGray(lit.pixel(corner));
             EXPECT_NE(lit.copy(r), band.copy(r)) << "the arrow doesn't show";
         }
 }
