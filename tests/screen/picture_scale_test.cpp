@@ -35,8 +35,6 @@ TEST_F(Pictures, AVehicleIsDrawnFromItsSharpestSourceAtEveryScale) {
     ASSERT_EQ(view()->painted_rect(vehicle), QRect(40, 100, 175, 90)) << "the picture moved or changed size";
 
     const qreal s = scale();
-    if (175 * s != std::round(175 * s) || 90 * s != std::round(90 * s))
-        GTEST_SKIP() << "the picture covers part of a device pixel at scale " << s;
     const QImage source(s > 1 ? QStringLiteral(":/imgPix2@2x.bmp") : QStringLiteral(":/imgPix2.bmp"));
     ASSERT_FALSE(source.isNull());
     const QSize device(int(std::lround(175 * s)), int(std::lround(90 * s)));
