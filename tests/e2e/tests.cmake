@@ -23,3 +23,17 @@ foreach(group StartUp Play LevelBar Keys Scale WaysOut)
     # The program needs the xcb platform whatever the caller had set.
     ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=unset:")
 endforeach()
+
+# A seeded monkey of real X input: a minute of clicks, drags, the wheel and
+# keys over the main window, message boxes answered at random, the program
+# pinged after every input and restarted whenever Exit ends it. It prints its
+# seed; ROCKFLING_X_MONKEY_SEED replays one and ROCKFLING_X_MONKEY_SECONDS
+# changes the minute (the timeout allows for two).
+add_test(NAME e2e_Monkey
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/x_monkey.py
+          $<TARGET_FILE:rockfling> --artifacts ${CMAKE_BINARY_DIR}/e2e-failures)
+set_tests_properties(e2e_Monkey PROPERTIES
+  LABELS e2e
+  RUN_SERIAL TRUE
+  TIMEOUT 180
+  ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=unset:")

@@ -246,8 +246,22 @@ class Cursor:
         return min(xs), min(ys), max(xs), max(ys)
 
 
+class _XWindowEventHead(ctypes.Structure):
+    """The common start of MapNotify, UnmapNotify, DestroyNotify (event,
+    window) and CreateNotify (parent, window)."""
+
+    _fields_ = [
+        ("type", ctypes.c_int),
+        ("serial", ctypes.c_ulong),
+        ("send_event", ctypes.c_int),
+        ("display", ctypes.c_void_p),
+        ("event", ctypes.c_ulong),
+        ("window", ctypes.c_ulong),
+    ]
+
+
 class _XEvent(ctypes.Union):
-    _fields_ = [("xclient", _XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+    _fields_ = [("xclient", _XClientMessageEvent), ("xwindow", _XWindowEventHead), ("pad", ctypes.c_long * 24)]
 
 
 _ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
@@ -287,6 +301,11 @@ def _lib():
         lib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
                                    ctypes.POINTER(_XEvent)]
         lib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        lib.XFlush.argtypes = [ctypes.c_void_p]
+        lib.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        lib.XPending.argtypes = [ctypes.c_void_p]
+        lib.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(_XEvent)]
+        lib.XGetInputFocus.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int)]
         lib.XSetErrorHandler.argtypes = [_ERROR_HANDLER]
         lib.XSetErrorHandler(_keep_handler)
         _x11 = lib
@@ -402,6 +421,123 @@ class XConnection:
         if not lib.XSendEvent(self.dpy, window, 0, 0, ctypes.byref(ev)):
             raise RuntimeError("XSendEvent failed")
         lib.XSync(self.dpy, 0)
+
+    def input_focus(self) -> int:
+        """The window that has the keyboard focus (0 for none, 1 for
+        PointerRoot)."""
+        focus, revert = ctypes.c_ulong(), ctypes.c_int()
+        self.lib.XGetInputFocus(self.dpy, ctypes.byref(focus), ctypes.byref(revert))
+        return focus.value
+
+
+# X event types and masks used below.
+_CREATE_NOTIFY, _DESTROY_NOTIFY, _UNMAP_NOTIFY, _MAP_NOTIFY, _CLIENT_MESSAGE = 16, 17, 18, 19, 33
+_STRUCTURE_NOTIFY_MASK, _SUBSTRUCTURE_NOTIFY_MASK = 1 << 17, 1 << 19
+
+
+@dataclass(frozen=True)
+class MapChange:
+    """A top-level window mapped (True) or unmapped or destroyed (False), in
+    the order the server did it."""
+
+    window: int
+    name: str
+    mapped: bool
+    at: float  # time.monotonic() when read, not when it happened
+
+
+class RootWatch:
+    """A connection of its own that hears every top-level window map and
+    unmap, in the server's order, so a window shown for a moment between two
+    looks is still seen; and that pings a client's window (_NET_WM_PING, which
+    the client answers from its event loop by sending the message back to the
+    root window)."""
+
+    def __init__(self, display: str):
+        self.lib = _lib()
+        self.dpy = self.lib.XOpenDisplay(display.encode())
+        if not self.dpy:
+            raise RuntimeError(f"cannot open display {display}")
+        self.root = self.lib.XDefaultRootWindow(self.dpy)
+        # Substructure: the root's children come and go. Structure: what a
+        # client sends to the root with that mask, the ping's answer among it.
+        self.lib.XSelectInput(self.dpy, self.root, _STRUCTURE_NOTIFY_MASK | _SUBSTRUCTURE_NOTIFY_MASK)
+        self.lib.XSync(self.dpy, 0)
+        self.wm_protocols = self.lib.XInternAtom(self.dpy, b"WM_PROTOCOLS", 0)
+        self.net_wm_ping = self.lib.XInternAtom(self.dpy, b"_NET_WM_PING", 0)
+        self.names: dict[int, str] = {}  # every window named so far
+        self.mapped: dict[int, str] = {}  # the top levels mapped now: id: name
+        self.changes: list[MapChange] = []  # read but not yet taken
+        self._pongs: set[int] = set()
+        self._token = 0
+
+    def close(self) -> None:
+        if self.dpy:
+            self.lib.XCloseDisplay(self.dpy)
+            self.dpy = None
+
+    def _name(self, window: int) -> str:
+        name_p = ctypes.c_char_p()
+        if self.lib.XFetchName(self.dpy, window, ctypes.byref(name_p)) and name_p.value is not None:
+            self.names[window] = name_p.value.decode("latin-1")
+            self.lib.XFree(name_p)
+        # A window already gone keeps the name it was last seen with.
+        return self.names.get(window, "?")
+
+    def _read(self) -> None:
+        lib = self.lib
+        ev = _XEvent()
+        while lib.XPending(self.dpy):
+            lib.XNextEvent(self.dpy, ctypes.byref(ev))
+            kind = ev.xwindow.type
+            if kind == _CLIENT_MESSAGE:
+                c = ev.xclient
+                if c.message_type == self.wm_protocols and c.l[0] == self.net_wm_ping:
+                    self._pongs.add(c.l[3])
+                continue
+            head = ev.xwindow
+            if kind in (_MAP_NOTIFY, _UNMAP_NOTIFY, _DESTROY_NOTIFY) and head.event == self.root:
+                window = head.window
+                if kind == _MAP_NOTIFY:
+                    self.mapped[window] = self._name(window)
+                    self.changes.append(MapChange(window, self.mapped[window], True, time.monotonic()))
+                elif window in self.mapped:
+                    self.changes.append(MapChange(window, self.mapped.pop(window), False, time.monotonic()))
+
+    def take(self) -> list[MapChange]:
+        """The map changes since the last call, oldest first."""
+        self._read()
+        out, self.changes = self.changes, []
+        return out
+
+    def ping(self, window: int, timeout: float) -> Optional[float]:
+        """Seconds until the window's client answered a _NET_WM_PING, or None
+        when no answer came within timeout. Map changes read meanwhile wait
+        for take()."""
+        lib = self.lib
+        self._token += 1
+        token = self._token
+        ev = _XEvent()
+        ev.xclient.type = _CLIENT_MESSAGE
+        ev.xclient.window = window
+        ev.xclient.message_type = self.wm_protocols
+        ev.xclient.format = 32
+        ev.xclient.l[0] = self.net_wm_ping
+        ev.xclient.l[1] = 0  # CurrentTime
+        ev.xclient.l[2] = window
+        ev.xclient.l[3] = token  # unused by the protocol; the answer carries it back
+        sent = time.monotonic()
+        if not lib.XSendEvent(self.dpy, window, 0, 0, ctypes.byref(ev)):
+            raise RuntimeError("XSendEvent failed")
+        lib.XFlush(self.dpy)
+        while True:
+            self._read()
+            if token in self._pongs:
+                self._pongs.discard(token)
+                return time.monotonic() - sent
+            if time.monotonic() - sent >= timeout:
+                return None
+            time.sleep(0.002)
 
 
 # --------------------------------------------------------------------------
