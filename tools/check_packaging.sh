@@ -128,15 +128,13 @@ done
 
 # lintian must say nothing at all: no error, warning, or anything else it
 # shows by default. As root it would add a note about running as root, so
-# it runs as nobody on a copy it may read.
+# it runs as nobody, in a folder of its own holding a copy it may read.
 lint=(lintian --fail-on error,warning)
+mkdir -m 755 "$work/lint" && cp "$deb" "$work/lint/" && chmod 644 "$work/lint/"*.deb && chmod 755 "$work"
 if [ "$(id -u)" -eq 0 ]; then
-  mkdir -m 755 "$work/lint" && cp "$deb" "$work/lint/" && chmod 644 "$work/lint/"*.deb
-  deb="$work/lint/$(basename "$deb")"
   lint=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent "${lint[@]}")
 fi
-chmod 755 "$work"
-out="$("${lint[@]}" "$deb" 2>&1)" || fail "lintian: $out"
+out="$(cd "$work/lint" && "${lint[@]}" "$(basename "$deb")" 2>&1)" || fail "lintian: $out"
 [ -z "$out" ] || fail "lintian: $out"
 
 echo "packaging ok: $(basename "$deb"); Depends: $depends"
