@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Validates the desktop files, installs into a temporary prefix and checks
-# that every file is where a desktop expects it, starts the installed game
-# under Xvfb and sees its splash, then builds the Debian package and checks
-# its files and dependencies. Usage: check_packaging.sh SOURCE_DIR BUILD_DIR
+# Validates the desktop files, the manual page, the license and the versions
+# they all name; installs into a temporary prefix and checks that every file
+# is where a desktop expects it; runs the installed program's --help and
+# --version with no display and refuses an unknown option; starts it under
+# Xvfb and sees its splash; then builds the Debian package, checks its files
+# and dependencies and runs lintian on it, which must say nothing.
+# Usage: check_packaging.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 src="$1"; build="$2"
 id=org.rockfling.Rockfling
@@ -15,8 +18,25 @@ out="$(desktop-file-validate "$src/desktop/$id.desktop" 2>&1)" || fail "desktop-
 [ -z "$out" ] || fail "desktop-file-validate: $out"
 appstreamcli validate --no-net "$src/desktop/$id.metainfo.xml" >/dev/null || fail "appstreamcli validate"
 
+# The manual page formats without a warning.
+out="$(MANWIDTH=80 man --warnings -l "$src/desktop/rockfling.6" 2>&1 >"$work/man.txt")" || fail "man: $out"
+[ -z "$out" ] || fail "man --warnings: $out"
+
+# One license everywhere: the LICENSE file's terms are the copyright file's
+# Expat (MIT) terms, and the metainfo says MIT.
+grep -q '<project_license>MIT</project_license>' "$src/desktop/$id.metainfo.xml" || fail "metainfo license is not MIT"
+grep -q '^Copyright (c) 2026 The Rockfling developers$' "$src/LICENSE" || fail "LICENSE lacks its copyright line"
+sed -n '/^Permission is hereby granted/,$p' "$src/LICENSE" >"$work/license.terms"
+awk '/^License: Expat$/ && !seen { seen = 1; next } /^License: Expat$/ { on = 1; next } on && /^ / { print }' \
+  "$src/desktop/copyright" | sed -e 's/^ //' -e 's/^\.$//' >"$work/copyright.terms"
+[ -s "$work/license.terms" ] && cmp -s "$work/license.terms" "$work/copyright.terms" \
+  || fail "desktop/copyright's Expat terms differ from LICENSE: $(diff "$work/license.terms" "$work/copyright.terms" | head -5)"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' "$src/desktop/copyright" \
+  || fail "desktop/copyright is not in the machine-readable format"
+
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
-for f in bin/rockfling share/applications/$id.desktop share/metainfo/$id.metainfo.xml; do
+for f in bin/rockfling share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+         share/man/man6/rockfling.6.gz share/doc/rockfling/copyright share/doc/rockfling/changelog.gz; do
   [ -f "$work/prefix/$f" ] || fail "not installed: $f"
 done
 for n in 16 22 32 48 64 128 256; do
@@ -25,16 +45,46 @@ for n in 16 22 32 48 64 128 256; do
   size="$(identify -format '%wx%h' "$icon")"
   [ "$size" = "${n}x${n}" ] || fail "${n}px icon is $size"
 done
-[ -x "$work/prefix/bin/rockfling" ] || fail "program not executable"
+program="$work/prefix/bin/rockfling"
+[ -x "$program" ] || fail "program not executable"
+
+# --help and --version answer with no display at all; anything else is
+# refused with one line naming it, and status 2.
+nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+"${nodisplay[@]}" "$program" --version >"$work/out" 2>"$work/err" || fail "--version exited $?"
+version="$(cat "$work/out")"
+[[ "$version" =~ ^rockfling\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed: $version"
+[ ! -s "$work/err" ] || fail "--version wrote to stderr: $(cat "$work/err")"
+"${nodisplay[@]}" "$program" --help >"$work/help" 2>"$work/err" || fail "--help exited $?"
+[ ! -s "$work/err" ] || fail "--help wrote to stderr: $(cat "$work/err")"
+head -1 "$work/help" | grep -q '^Usage: rockfling' || fail "--help: $(head -1 "$work/help")"
+# Every option --help lists, the manual page lists too.
+options="$(grep -oE '^ +(-[a-z], )?--[a-z-]+' "$work/help" | grep -oE -- '--?[a-z-]+')"
+[ "$(echo "$options" | wc -l)" -ge 3 ] || fail "--help lists too few options: $options"
+for o in $options; do
+  grep -qE -- "(^|[ ,])$o([ ,]|$)" "$work/man.txt" || fail "the manual page does not list $o"
+done
+for arg in --foo -x level1; do
+  status=0
+  "${nodisplay[@]}" "$program" "$arg" >"$work/out" 2>"$work/err" || status=$?
+  [ "$status" -eq 2 ] || fail "'$arg' exited $status, not 2"
+  [ ! -s "$work/out" ] || fail "'$arg' wrote to stdout"
+  [ "$(wc -l <"$work/err")" -eq 1 ] && grep -qF -- "'$arg'" "$work/err" || fail "'$arg': $(cat "$work/err")"
+done
+
+# Every file names the same version.
+number="${version#rockfling }"
+grep -q "^\.TH ROCKFLING 6 .*\"Rockfling $number\"" "$src/desktop/rockfling.6" || fail "manual page is not for $number"
+[ "$(dpkg-parsechangelog -l "$src/desktop/changelog" -S Version)" = "$number" ] || fail "changelog is not for $number"
+grep -q "<release version=\"$number\"" "$src/desktop/$id.metainfo.xml" || fail "metainfo has no release $number"
 
 # The installed program starts and shows its black splash.
-display=""
-for d in $(seq 140 160); do
-  [ -e "/tmp/.X11-unix/X$d" ] || { display=":$d"; break; }
-done
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 & xvfb=$!
+for _ in $(seq 100); do grep -q . "$work/display" 2>/dev/null && break; sleep 0.1; done
+display=":$(head -1 "$work/display")"
+[ "$display" != ":" ] || fail "Xvfb reported no display"
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
-env -u QT_QPA_PLATFORM DISPLAY="$display" XDG_RUNTIME_DIR="$work" "$work/prefix/bin/rockfling" 2>"$work/stderr" & game=$!
+env -u QT_QPA_PLATFORM DISPLAY="$display" XDG_RUNTIME_DIR="$work" "$program" 2>"$work/stderr" & game=$!
 found=""
 for _ in $(seq 40); do
   if DISPLAY="$display" xdotool search --onlyvisible --pid "$game" >/dev/null 2>&1; then found=1; break; fi
@@ -52,12 +102,39 @@ kill "$game"; wait "$game" 2>/dev/null || true
 deb="$(ls "$work"/*.deb | head -1)"
 [ -n "$deb" ] || fail "no .deb built"
 dpkg-deb -x "$deb" "$work/root"
-for f in usr/bin/rockfling usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
-         usr/share/icons/hicolor/48x48/apps/$id.png; do
+for f in usr/games/rockfling usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
+         usr/share/icons/hicolor/48x48/apps/$id.png usr/share/man/man6/rockfling.6.gz \
+         usr/share/doc/rockfling/copyright usr/share/doc/rockfling/changelog.gz; do
   [ -f "$work/root/$f" ] || fail "package lacks $f"
 done
+[ ! -e "$work/root/usr/bin" ] || fail "package has usr/bin: $(ls "$work/root/usr/bin")"
+file -b "$work/root/usr/games/rockfling" | grep -q ', stripped' || fail "packaged program not stripped"
+exec_name="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$work/root/usr/share/applications/$id.desktop")"
+[ -x "$work/root/usr/games/$exec_name" ] || fail "desktop entry runs '$exec_name', not in usr/games"
+zcat "$work/root/usr/share/man/man6/rockfling.6.gz" | cmp -s - "$src/desktop/rockfling.6" || fail "packaged manual page"
+zcat "$work/root/usr/share/doc/rockfling/changelog.gz" | cmp -s - "$src/desktop/changelog" || fail "packaged changelog"
+cmp -s "$work/root/usr/share/doc/rockfling/copyright" "$src/desktop/copyright" || fail "packaged copyright"
+[ "$(dpkg-deb -f "$deb" Version)" = "$number" ] || fail "package version $(dpkg-deb -f "$deb" Version), not $number"
+[ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "package section"
+description="$(dpkg-deb -f "$deb" Description)"
+[ "$(echo "$description" | wc -l)" -ge 3 ] || fail "no extended description: $description"
 depends="$(dpkg-deb -f "$deb" Depends)"
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
-  echo "$depends" | grep -q "$lib" || fail "package does not depend on $lib: $depends"
+depends_names="$(echo "$depends" | tr ',' '\n' | sed -e 's/^ *//' -e 's/[ (].*//')"
+# The shared libraries, and the fonts: Liberation Sans, DejaVu Sans Bold and
+# DejaVu Sans Condensed are what the captions ask fontconfig for.
+for p in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-liberation fonts-dejavu-core fonts-dejavu-extra; do
+  echo "$depends_names" | grep -qxF "$p" || fail "package does not depend on $p: $depends"
 done
+
+# lintian must say nothing at all: no error, warning, or anything else it
+# shows by default. As root it would add a note about running as root, so
+# it runs as nobody, in a folder of its own holding a copy it may read.
+lint=(lintian --fail-on error,warning)
+mkdir -m 755 "$work/lint" && cp "$deb" "$work/lint/" && chmod 644 "$work/lint/"*.deb && chmod 755 "$work"
+if [ "$(id -u)" -eq 0 ]; then
+  lint=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent "${lint[@]}")
+fi
+out="$(cd "$work/lint" && "${lint[@]}" "$(basename "$deb")" 2>&1)" || fail "lintian: $out"
+[ -z "$out" ] || fail "lintian: $out"
+
 echo "packaging ok: $(basename "$deb"); Depends: $depends"
