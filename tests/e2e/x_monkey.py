@@ -57,7 +57,18 @@ from rockfling_e2e import (  # noqa: E402
     STOP,
     TITLE,
 )
-from xharness import SCREEN_H, SCREEN_W, Image, MapChange, Program, RootWatch, Window, XServer  # noqa: E402
+from xharness import (  # noqa: E402
+    SCREEN_H,
+    SCREEN_W,
+    Image,
+    MapChange,
+    Program,
+    RootWatch,
+    Timeout,
+    Window,
+    XServer,
+    wait_until,
+)
 
 DEFAULT_SECONDS = 60.0
 PING_TIMEOUT_S = 3.0
@@ -362,10 +373,29 @@ class Monkey:
             return None
         return LEVEL_BAR[0] + lo + (best[0] + best[1]) // 2
 
+    def painted(self, box: Window) -> Optional[Image]:
+        """The box as the screen shows it once it has been painted: two
+        looks a little apart that agree (a box just mapped may show only
+        part of its face, its text but not yet its button)."""
+        last = [None]
+
+        def settled():
+            im = self.server.x.capture(box.x, box.y, box.width, box.height)
+            same = im == last[0]
+            last[0] = im
+            return im if same else None
+
+        try:
+            return wait_until(settled, 1.0, "the box to be painted", interval=0.05)
+        except Timeout:
+            return None
+
     def ok_button(self, box: Window) -> Optional[tuple[int, int]]:
         """The screen centre of the box's OK button: the lowest block of rows
-        that is not the box's plain background."""
-        im = self.server.x.capture(box.x, box.y, box.width, box.height)
+        that is not the box's plain background, in the box's lower half."""
+        im = self.painted(box)
+        if im is None:
+            return None
         self.frames.append(("box", im))
         bg = im.pixel(1, 1)
         if not bg[0] == bg[1] == bg[2]:
@@ -382,7 +412,7 @@ class Monkey:
         if band is None:
             return None
         left, _, right, _ = band
-        if not (12 <= bottom - top + 1 <= 48 and 30 <= right - left + 1 <= 160):
+        if not (12 <= bottom - top + 1 <= 48 and 30 <= right - left + 1 <= 160) or top < im.height // 2:
             return None
         return box.x + (left + right) // 2, box.y + (top + bottom) // 2
 
