@@ -426,9 +426,10 @@ class XServer:
 
 class Program:
     """The game under test, on the given server, with a private runtime
-    folder and an xcb platform whatever the calling environment says."""
+    folder and an xcb platform whatever the calling environment says.
+    `extra_env` is set on top (after the caller's QT_ variables are gone)."""
 
-    def __init__(self, server: XServer, binary: str):
+    def __init__(self, server: XServer, binary: str, extra_env: Optional[dict] = None):
         self.server = server
         self.runtime_dir = tempfile.mkdtemp(prefix="rockfling-e2e-")
         os.chmod(self.runtime_dir, 0o700)
@@ -437,6 +438,7 @@ class Program:
             if name.startswith(("QT_", "WAYLAND_")):
                 del env[name]
         env["QT_QPA_PLATFORM"] = "xcb"
+        env.update(extra_env or {})
         env["XDG_RUNTIME_DIR"] = self.runtime_dir
         self.stderr_path = os.path.join(self.runtime_dir, "stderr.txt")
         self._stderr = open(self.stderr_path, "wb")
