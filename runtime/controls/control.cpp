@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "runtime/controls/form.h"
+#include "runtime/controls/label.h"
 #include "runtime/services/runtime.h"
 
 namespace rf {
@@ -62,6 +63,26 @@ void Control::flush_view() {
 
 void Control::raise(const std::function<void()>& handler) {
     if (handler) form_.runtime().dispatch(handler);
+}
+
+namespace {
+
+std::string_view trimmed(std::string_view s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+std::string Control::accessible_name() const {
+    if (!row_.labelled_by.empty())
+        if (const auto* label = dynamic_cast<const Label*>(form_.find(row_.labelled_by))) {
+            std::string_view name = trimmed(label->caption());
+            if (name.ends_with(':')) name = trimmed(name.substr(0, name.size() - 1));
+            return std::string(name);
+        }
+    return std::string(row_.accessible_name);
 }
 
 }  // namespace rf

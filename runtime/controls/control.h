@@ -52,6 +52,12 @@ public:
     // Whether the point (twips, client area) lies inside the control.
     bool contains(float x, float y) const;
 
+    // What assistive technology calls it, from the design: the current
+    // caption of its labelling label without the trailing colon
+    // ("Vehicle 1:" names "Vehicle 1"), else the design's explicit name;
+    // empty when the design names it neither way.
+    std::string accessible_name() const;
+
     void attach(ControlView* view) { view_ = view; }
     ControlView* view() const { return view_; }
 

@@ -30,6 +30,7 @@ enum Flag : unsigned {
     kStretch = 1u << 2,       // picture scaled to the control instead of sizing it
     kWordWrap = 1u << 3,      // label text wraps at the label's width
     kCrossPointer = 1u << 4,  // the cross-hair mouse pointer over this control
+    kDecorative = 1u << 5,    // a picture that means nothing: assistive technology skips it
 };
 
 struct ControlRow {
@@ -45,6 +46,11 @@ struct ControlRow {
     int interval = 0;                 // timers
     int min = 0, max = 0, value = 0;  // scroll bars
     int tab_index = -1;               // position in the Tab cycle; -1 takes no focus
+    // What assistive technology calls the control: the caption of the label
+    // named here (without its trailing colon), else accessible_name. Labels
+    // and buttons without either go by their own caption.
+    std::string_view labelled_by = {};
+    std::string_view accessible_name = {};
 };
 
 enum class Frame {

@@ -1,5 +1,6 @@
 #include "runtime/controls/qt_form_widget.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include <QPixmap>
 #include <QRegion>
 #include <QResizeEvent>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -16,6 +18,8 @@
 namespace rf {
 
 namespace {
+
+void install_accessible_factory();
 
 // The cross-hair pointer, drawn at the screen's density: its 2x drawing on
 // dense screens (scaled smoothly at fractional scales), aimed at its centre.
@@ -43,7 +47,10 @@ const QCursor& cross_hair(qreal dpr) {
 
 }  // namespace
 
-FormWidget::FormWidget(Form& form) : form_(&form) { setMouseTracking(true); }
+FormWidget::FormWidget(Form& form) : form_(&form) {
+    setMouseTracking(true);
+    install_accessible_factory();
+}
 
 void FormWidget::detach() {
     form_ = nullptr;
@@ -155,6 +162,105 @@ void FormWidget::update_pointer() {
         setCursor(cross_hair(devicePixelRatioF()));
     else
         unsetCursor();
+}
+
+// Assistive technology --------------------------------------------------
+
+namespace {
+
+// A window for assistive technology: a frame named by its caption (a
+// window without one by the program's name), whose children are its
+// controls as the player sees them.
+class FormAccessible final : public QAccessibleWidget {
+public:
+    explicit FormAccessible(FormWidget* w) : QAccessibleWidget(w, QAccessible::Window) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        const QString title = widget()->windowTitle();
+        return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
+    }
+    int childCount() const override { return int(form().accessible_children().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const auto kids = form().accessible_children();
+        return index >= 0 && std::size_t(index) < kids.size() ? kids[std::size_t(index)] : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto kids = form().accessible_children();
+        const auto it = std::find(kids.begin(), kids.end(), child);
+        return it == kids.end() ? -1 : int(it - kids.begin());
+    }
+    // Buttons and the scroll bar lie above every painted control; among
+    // painted controls the first in design order is on top.
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const auto kids = form().accessible_children();
+        for (const bool widgets : {true, false})
+            for (QAccessibleInterface* k : kids)
+                if ((k->object() != nullptr) == widgets && k->rect().contains(x, y)) return k;
+        return nullptr;
+    }
+
+private:
+    const FormWidget& form() const { return *static_cast<const FormWidget*>(widget()); }
+};
+
+// Window widgets have no class of their own for Qt to look up: they are
+// recognised among plain QWidgets.
+QAccessibleInterface* form_accessible(const QString& class_name, QObject* object) {
+    if (class_name != QLatin1String("QWidget")) return nullptr;
+    auto* w = dynamic_cast<FormWidget*>(object);
+    return w ? new FormAccessible(w) : nullptr;
+}
+
+void install_accessible_factory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(form_accessible);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace
+
+std::vector<QAccessibleInterface*> FormWidget::accessible_children() const {
+    std::vector<QAccessibleInterface*> out;
+    if (!form_) return out;
+    for (const auto& c : form_->controls()) {
+        ControlView* view = c->view();
+        if (auto* painted = dynamic_cast<PaintedView*>(view)) {
+            if (painted->in_accessible_tree()) out.push_back(painted->accessible());
+        } else if (auto* widget = dynamic_cast<QWidget*>(view); widget && !widget->isHidden()) {
+            if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(widget)) out.push_back(i);
+        }
+    }
+    return out;
+}
+
+void FormWidget::click_later(PaintedView* view) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, view] {
+            // Unless the window lost its controls meanwhile.
+            if (std::find(painted_.begin(), painted_.end(), view) != painted_.end()) view->click();
+        },
+        Qt::QueuedConnection);
+}
+
+void FormWidget::childEvent(QChildEvent* e) {
+    QWidget::childEvent(e);
+    if (e->added() && e->child()->isWidgetType()) e->child()->installEventFilter(this);
+}
+
+// Qt itself tells of the showing state; the window's children change too.
+bool FormWidget::eventFilter(QObject* watched, QEvent* e) {
+    const QEvent::Type type = e->type();
+    if ((type == QEvent::ShowToParent || type == QEvent::HideToParent) && form_ && isVisible() &&
+        accessibility_active() && dynamic_cast<ControlView*>(watched)) {
+        QAccessibleEvent changed(
+            watched, type == QEvent::ShowToParent ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
+        notify_accessibility(changed);
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 }  // namespace rf

@@ -3,6 +3,7 @@
 // and shows the pointer of what lies under it.
 #pragma once
 
+#include <QAccessibleInterface>
 #include <QBasicTimer>
 #include <QPoint>
 #include <QRect>
@@ -49,6 +50,15 @@ public:
         if (pointer_inside_ && (old.contains(pointer_) || now.contains(pointer_))) update_pointer();
     }
 
+    // What assistive technology finds in the window, in design order: every
+    // control shown, buttons and scroll bars as Qt presents them, pictures
+    // and labels through their views; decorative pictures left out.
+    std::vector<QAccessibleInterface*> accessible_children() const;
+    // A click on a painted control asked for by assistive technology: it
+    // runs from the event loop, as a mouse click does, so that a message
+    // box it opens does not hold up the request.
+    void click_later(PaintedView* view);
+
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -61,6 +71,9 @@ protected:
     void timerEvent(QTimerEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // A button or scroll bar shown or hidden joins or leaves the accessible tree.
+    void childEvent(QChildEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     PaintedView* painted_at(QPoint p) const;

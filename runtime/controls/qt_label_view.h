@@ -17,11 +17,16 @@ public:
     LabelView(FormWidget& window, Label& c);
 
     void paint(QPainter& p) const override;
+    // The caption as shown.
+    const QString& text() const { return text_; }
 
 protected:
     bool take_content(Aspect what) override;
+    QAccessibleInterface* make_accessible() override;
 
 private:
+    void announce_caption(const QString& old);
+
     QString text_;
     QFont font_;
     QColor back_, fore_;  // invalid: no fill, the window's text colour

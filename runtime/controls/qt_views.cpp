@@ -95,6 +95,8 @@ QtFormView::QtFormView(Form& form) : form_(form) {
         }
         if (widget) {
             widget->setObjectName(QString::fromStdString(c.name()));
+            if (const std::string name = c.accessible_name(); !name.empty())
+                widget->setAccessibleName(QString::fromStdString(name));
             // Its own pointer: the window's cross-hair is for the pictures.
             widget->setCursor(Qt::ArrowCursor);
             if (c.design().tab_index >= 0) tab_cycle[c.design().tab_index] = widget;

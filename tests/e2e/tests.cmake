@@ -37,3 +37,32 @@ set_tests_properties(e2e_Monkey PROPERTIES
   RUN_SERIAL TRUE
   TIMEOUT 180
   ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=unset:")
+
+# Through assistive technology: the program on its own D-Bus session with
+# the AT-SPI bus, read and played with pyatspi as a screen reader does.
+# Debian installs python3-pyatspi for its own python3 only, which need not
+# be the first python3 on PATH: use whichever can import it.
+find_program(ROCKFLING_DBUS_DAEMON dbus-daemon)
+find_program(ROCKFLING_ATSPI_BUS_LAUNCHER at-spi-bus-launcher PATHS /usr/libexec /usr/lib/at-spi2-core)
+set(ROCKFLING_ATSPI_PYTHON "")
+foreach(candidate ${Python3_EXECUTABLE} /usr/bin/python3)
+  execute_process(COMMAND ${candidate} -c "import pyatspi" RESULT_VARIABLE no_pyatspi OUTPUT_QUIET ERROR_QUIET)
+  if(no_pyatspi EQUAL 0)
+    set(ROCKFLING_ATSPI_PYTHON ${candidate})
+    break()
+  endif()
+endforeach()
+
+if(NOT ROCKFLING_ATSPI_PYTHON OR NOT ROCKFLING_DBUS_DAEMON OR NOT ROCKFLING_ATSPI_BUS_LAUNCHER)
+  message(STATUS "Accessibility end-to-end test skipped: it needs python3-pyatspi, at-spi2-core and dbus-daemon")
+  return()
+endif()
+
+add_test(NAME e2e_Accessibility
+  COMMAND ${ROCKFLING_ATSPI_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/accessibility_e2e.py
+          $<TARGET_FILE:rockfling> --artifacts ${CMAKE_BINARY_DIR}/e2e-failures)
+set_tests_properties(e2e_Accessibility PROPERTIES
+  LABELS e2e
+  RUN_SERIAL TRUE
+  TIMEOUT 120
+  ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=unset:")

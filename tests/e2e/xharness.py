@@ -611,7 +611,8 @@ class XServer:
 
 class Program:
     """The game under test, on the given server, with a private runtime
-    folder and an xcb platform whatever the calling environment says."""
+    folder and an xcb platform whatever the calling environment says.
+    `extra_env` is set on top (after the caller's QT_ variables are gone)."""
 
     def __init__(self, server: XServer, binary: str, extra_env: Optional[dict] = None):
         self.server = server

@@ -16,7 +16,7 @@ constexpr ControlRow kSplashControls[] = {
     {.kind = Kind::Label,   .name = "lblDesc",   .left = 2520, .top = 1935, .width = 2055, .height = 255,
      .caption = kSplashVersionCaption, .back = 0x00000000, .fore = 0x00808080, .font = kArial},
     {.kind = Kind::Picture, .name = "imgSplash", .left = 120,  .top = 120,  .width = 4365, .height = 2145,
-     .picture = "splash.bmp"},
+     .picture = "splash.bmp", .flags = rf::kDecorative},
 };
 // clang-format on
 

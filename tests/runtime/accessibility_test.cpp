@@ -1,0 +1,491 @@
+// What assistive technology finds in the game's windows, on real widgets
+// (offscreen platform): the accessible tree that Qt's bridge hands to a
+// screen reader (names, roles, states, extents, text and values), the press
+// action of a vehicle, and the events that tell of changes. The offscreen
+// platform has no bridge, so a recorder stands in for one.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleTextInterface>
+#include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rules/state/mod_variables_pelkor.h"
+#include "runtime/controls/button.h"
+#include "runtime/controls/label.h"
+#include "runtime/controls/picture_box.h"
+#include "runtime/controls/qt_painted_view.h"
+#include "runtime/controls/qt_views.h"
+#include "runtime/controls/scroll_bar.h"
+#include "runtime/services/runtime.h"
+#include "runtime/services/test_host.h"
+#include "windows/game.h"
+#include "windows/main_window/main_window.h"
+#include "windows/main_window/main_window_design.h"
+#include "windows/splash/splash_design.h"
+#include "windows/vehicles_library/vehicles_library_design.h"
+
+namespace {
+
+using Role = QAccessible::Role;
+
+constexpr std::int64_t kSplashMs = 3000;
+constexpr std::int64_t kMixTickMs = 500;
+constexpr std::int64_t kVehicleTickMs = 20;
+
+// One event as a bridge would get it: what happened, to whom (by name).
+struct Event {
+    QAccessible::Event type;
+    QAccessibleInterface* target;
+    QString name;
+    QString removed, inserted;  // text updates
+};
+
+Event recorded(QAccessibleEvent& e) {
+    QAccessibleInterface* target = e.accessibleInterface();
+    Event out{e.type(), target, target ? target->text(QAccessible::Name) : QString(), {}, {}};
+    if (e.type() == QAccessible::TextUpdated) {
+        const auto& update = static_cast<QAccessibleTextUpdateEvent&>(e);
+        out.removed = update.textRemoved();
+        out.inserted = update.textInserted();
+    }
+    return out;
+}
+
+// Listens in the program while it lives, as a screen reader would through
+// the platform's bridge, and keeps every event the windows raise.
+class Recorder {
+public:
+    Recorder() {
+        rf::set_accessibility_listener([this](QAccessibleEvent& e) { events.push_back(recorded(e)); });
+    }
+    ~Recorder() { rf::set_accessibility_listener(nullptr); }
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    // "ObjectShow Vehicle 1", in order, for the events about painted
+    // controls (Qt's own widgets tell of their own changes).
+    std::vector<std::string> painted() const {
+        std::vector<std::string> out;
+        for (const Event& e : events)
+            if (e.target && !e.target->object()) out.push_back(describe(e));
+        return out;
+    }
+    static std::string describe(const Event& e) {
+        static const std::pair<QAccessible::Event, const char*> kNames[] = {
+            {QAccessible::ObjectCreated, "ObjectCreated"}, {QAccessible::ObjectDestroyed, "ObjectDestroyed"},
+            {QAccessible::ObjectShow, "ObjectShow"},       {QAccessible::ObjectHide, "ObjectHide"},
+            {QAccessible::NameChanged, "NameChanged"},     {QAccessible::TextUpdated, "TextUpdated"},
+        };
+        std::string type = "event " + std::to_string(int(e.type));
+        for (const auto& [t, name] : kNames)
+            if (t == e.type) type = name;
+        std::string out = type + " " + e.name.toStdString();
+        if (e.type == QAccessible::TextUpdated)
+            out += " '" + e.removed.toStdString() + "'->'" + e.inserted.toStdString() + "'";
+        return out;
+    }
+
+    std::vector<Event> events;
+};
+
+using Lines = std::vector<std::string>;
+
+std::string role_name(Role r) {
+    switch (r) {
+        case QAccessible::Window: return "window";
+        case QAccessible::Button: return "button";
+        case QAccessible::ScrollBar: return "scroll bar";
+        case QAccessible::StaticText: return "text";
+        case QAccessible::Graphic: return "graphic";
+        default: return "role " + std::to_string(int(r));
+    }
+}
+
+// "text: Vehicle 1:" for each child of `parent`, in order.
+Lines describe_children(QAccessibleInterface* parent) {
+    Lines out;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface* c = parent->child(i);
+        out.push_back(role_name(c->role()) + ": " + c->text(QAccessible::Name).toStdString());
+    }
+    return out;
+}
+
+// The game on the test host with real widgets, past the splash and the
+// start-up mix phase: Start can be pressed.
+class AccessibleGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game->start();
+        host.advance(kSplashMs + 2 * kMixTickMs);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(window()->isVisible());
+    }
+    void TearDown() override {
+        game.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    rockfling::MainWindow& w() { return game->main(); }
+    rockfling::ModVariablesPelkor& v() { return game->modVariablesPelkor; }
+    rf::QtFormView* view(rf::Form& f) { return dynamic_cast<rf::QtFormView*>(f.view()); }
+    QWidget* window() { return view(w().form)->window(); }
+    QAccessibleInterface* tree() { return QAccessible::queryAccessibleInterface(window()); }
+
+    // A control's accessible interface, whether or not it is in the tree.
+    QAccessibleInterface* of(const rf::Control& c) {
+        if (auto* painted = dynamic_cast<rf::PaintedView*>(c.view())) return painted->accessible();
+        return QAccessible::queryAccessibleInterface(view(c.form())->widget_of(c));
+    }
+    bool in_tree(const rf::Control& c) { return tree()->indexOfChild(of(c)) >= 0; }
+    // Where the window paints a picture or label, on the screen.
+    QRect on_screen(const rf::Control& c) {
+        const QRect r = view(c.form())->painted_rect(c);
+        return QRect(window()->mapToGlobal(r.topLeft()), r.size());
+    }
+
+    // Vehicle ticks that keep their heading: the roll under 50, any candidate.
+    void keep_heading_for(int ticks) {
+        for (int i = 0; i < ticks; ++i) {
+            host.scripted().push(0.0);
+            host.scripted().push(0.5);
+        }
+        host.advance(ticks * kVehicleTickMs);
+    }
+    // Vehicle 1 in mid-field, away from every wall, moving left.
+    void start_vehicle_one() {
+        w().cmdGo.click();
+        w().imgCitadis.set_left(3000);
+        w().imgCitadis.set_top(2500);
+        v().intDirCitadis = 1;
+    }
+
+    rf::TestHost host{/*widgets=*/true};
+    rf::Runtime rt{host};
+    std::unique_ptr<rockfling::Game> game = std::make_unique<rockfling::Game>(rt);
+};
+
+// ---- The tree ------------------------------------------------------------
+
+TEST_F(AccessibleGame, TheMainWindowIsAFrameNamedByItsTitleHoldingWhatThePlayerSees) {
+    QAccessibleInterface* root = tree();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->role(), QAccessible::Window);
+    EXPECT_EQ(root->text(QAccessible::Name), QStringLiteral("Rockfling"));
+    EXPECT_FALSE(root->state().invisible);
+
+    // Design order. Absent: the developer buttons, the vehicles and arrows
+    // (hidden until Start), the covers (hidden after the mix phase), the
+    // bands and the logo (decorative).
+    const Lines expected = {
+        "button: Stop",
+        "button: Start",
+        "scroll bar: Level",
+        "button: Exit",
+        "text: 0",  // lblHitsSiemens
+        "text: Vehicle 2:",
+        "text: 0",  // lblTotalHitsSiemens
+        "text: 6",  // lblTotalHitsCitadis
+        "text: 0",  // lblHitsCitadis
+        "text: Hits: /",
+        "text: 1",  // lblSpeed
+        "text: Vehicle 1:",
+        "text: 1 2 3 4 5 6",
+        "text: Level:",
+        "text: Hits: /",
+        "text: Would you just love to vandalise some Public Transport, but don't want to get fined? Well, then Orvo "
+        "Rockfling is for you. Just click 'Start' and aim you Super Rockfling at a vehicle and click to shoot! It gets "
+        "harder as you go along...",
+    };
+    EXPECT_EQ(describe_children(root), expected);
+
+    // Every one lies on the window, in screen coordinates.
+    const QRect client(window()->mapToGlobal(QPoint(0, 0)), window()->size());
+    EXPECT_EQ(root->rect(), client);
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface* c = root->child(i);
+        SCOPED_TRACE(c->text(QAccessible::Name).toStdString());
+        EXPECT_EQ(root->indexOfChild(c), i);
+        EXPECT_EQ(c->parent(), root);
+        EXPECT_FALSE(c->state().invisible);
+        EXPECT_TRUE(client.contains(c->rect())) << c->rect().x() << "," << c->rect().y();
+    }
+    EXPECT_EQ(root->child(root->childCount()), nullptr);
+    EXPECT_EQ(root->child(-1), nullptr);
+}
+
+TEST_F(AccessibleGame, LabelsAreTextWithTheirCaptionWhereTheWindowPaintsThem) {
+    struct Case {
+        const rf::Label* label;
+        const char* name;
+    };
+    const Case cases[] = {
+        {&w().lblCitadisTitle, "Vehicle 1:"},
+        {&w().lblHitsDescCitadis, "Hits: /"},  // blanks run together in the name
+        {&w().lblSpeed, "1"},
+        {&w().lblTotalHitsCitadis, "6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label->name());
+        QAccessibleInterface* a = of(*c.label);
+        EXPECT_EQ(a->role(), QAccessible::StaticText);
+        EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(c.name));
+        EXPECT_TRUE(a->state().readOnly);
+        EXPECT_EQ(a->rect(), on_screen(*c.label));
+        QAccessibleTextInterface* text = a->textInterface();
+        ASSERT_NE(text, nullptr);
+        const QString caption = QString::fromStdString(c.label->caption());  // as shown, blanks and all
+        EXPECT_EQ(text->text(0, text->characterCount()), caption);
+        EXPECT_EQ(text->characterCount(), caption.size());
+        // A point inside finds it in the window (the level bar covers the
+        // right of the level number).
+        const QPoint inside = a->rect().topLeft() + QPoint(1, 1);
+        EXPECT_EQ(tree()->childAt(inside.x(), inside.y()), a);
+    }
+}
+
+TEST_F(AccessibleGame, TheLevelBarIsNamedByItsLabelAndGivesTheLevelAsItsValue) {
+    QAccessibleInterface* bar = of(w().hsbSpeed);
+    EXPECT_EQ(bar->role(), QAccessible::ScrollBar);
+    EXPECT_EQ(bar->text(QAccessible::Name), QStringLiteral("Level"));
+    QAccessibleValueInterface* value = bar->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue().toInt(), 1);
+    EXPECT_EQ(value->minimumValue().toInt(), 1);
+    EXPECT_EQ(value->maximumValue().toInt(), 6);
+
+    // All levels open: a level chosen by the game shows in the value.
+    v().intLevelsOpen = 6;
+    w().hsbSpeed.set_value(4);
+    EXPECT_EQ(value->currentValue().toInt(), 4);
+    EXPECT_EQ(of(w().lblSpeed)->text(QAccessible::Name), QStringLiteral("4"));
+}
+
+TEST_F(AccessibleGame, TheDeveloperButtonsAreAbsentAndJoinTheTreeOnlyWhileShown) {
+    for (rf::Button* b : w().cmdDir) EXPECT_FALSE(in_tree(*b)) << b->name();
+    EXPECT_FALSE(in_tree(w().cmdAllLevels));
+    EXPECT_FALSE(in_tree(w().cmdVehiclesShow));
+
+    Recorder recorder;
+    w().cmdAllLevels.show();
+    EXPECT_TRUE(in_tree(w().cmdAllLevels));
+    w().cmdAllLevels.hide();
+    EXPECT_FALSE(in_tree(w().cmdAllLevels));
+
+    // The window's children changed both times, as a bridge must hear.
+    std::vector<QAccessible::Event> told;
+    for (const Event& e : recorder.events)
+        if (e.target == of(w().cmdAllLevels) &&
+            (e.type == QAccessible::ObjectCreated || e.type == QAccessible::ObjectDestroyed))
+            told.push_back(e.type);
+    EXPECT_EQ(told, (std::vector<QAccessible::Event>{QAccessible::ObjectCreated, QAccessible::ObjectDestroyed}));
+}
+
+// ---- Vehicles and arrows ---------------------------------------------------
+
+TEST_F(AccessibleGame, StartBringsVehicleOneIntoTheTreeAsAGraphicNamedByItsTitle) {
+    EXPECT_FALSE(in_tree(w().imgCitadis));
+    EXPECT_FALSE(in_tree(w().imgSiemens));
+    start_vehicle_one();
+
+    QAccessibleInterface* vehicle = of(w().imgCitadis);
+    ASSERT_TRUE(in_tree(w().imgCitadis));
+    EXPECT_FALSE(in_tree(w().imgSiemens));  // level 1 has one vehicle
+    EXPECT_EQ(vehicle->role(), QAccessible::Graphic);
+    EXPECT_EQ(vehicle->text(QAccessible::Name), QStringLiteral("Vehicle 1"));
+    EXPECT_EQ(of(w().imgSiemens)->text(QAccessible::Name), QStringLiteral("Vehicle 2"));
+    EXPECT_FALSE(vehicle->state().invisible);
+    EXPECT_TRUE(of(w().imgSiemens)->state().invisible);
+    ASSERT_NE(vehicle->actionInterface(), nullptr);
+    EXPECT_EQ(vehicle->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    // Its title names it, and the relation says so.
+    const auto labels = vehicle->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first, of(w().lblCitadisTitle));
+
+    // Where it is now, tick after tick, read when asked.
+    for (int tick = 0; tick < 3; ++tick) {
+        EXPECT_EQ(vehicle->rect(), on_screen(w().imgCitadis));
+        const QPoint centre = vehicle->rect().center();
+        EXPECT_EQ(tree()->childAt(centre.x(), centre.y()), vehicle);
+        const QRect before = vehicle->rect();
+        keep_heading_for(1);
+        EXPECT_NE(vehicle->rect(), before);
+    }
+
+    // The name follows the title's caption.
+    w().lblCitadisTitle.set_caption("Tram 1:");
+    EXPECT_EQ(vehicle->text(QAccessible::Name), QStringLiteral("Tram 1"));
+}
+
+TEST_F(AccessibleGame, TheLitArrowOfACompassIsNamedAfterItsHeading) {
+    const std::array<const char*, 8> headings = {"right",      "left",      "down",     "up",
+                                                 "down-right", "down-left", "up-right", "up-left"};
+    start_vehicle_one();
+    for (int code = 0; code < 8; ++code) {
+        SCOPED_TRACE(headings[std::size_t(code)]);
+        w().imgCitadis.set_left(3000);
+        w().imgCitadis.set_top(2500);
+        v().intDirCitadis = std::int16_t(code);
+        keep_heading_for(1);
+        Lines lit;
+        for (rf::PictureBox* arrow : w().imgGoCitadis) {
+            QAccessibleInterface* a = of(*arrow);
+            EXPECT_EQ(a->role(), QAccessible::Graphic);
+            EXPECT_EQ(a->actionInterface(), nullptr) << "an arrow takes no press";
+            if (in_tree(*arrow)) lit.push_back(a->text(QAccessible::Name).toStdString());
+        }
+        EXPECT_EQ(lit, Lines{headings[std::size_t(code)]});
+        for (rf::PictureBox* arrow : w().imgGoSiemens) EXPECT_FALSE(in_tree(*arrow));
+    }
+}
+
+TEST_F(AccessibleGame, PressingVehicleOneScoresAHitThroughTheGame) {
+    start_vehicle_one();
+    QAccessibleInterface* vehicle = of(w().imgCitadis);
+    QAccessibleActionInterface* action = vehicle->actionInterface();
+    ASSERT_NE(action, nullptr);
+
+    action->doAction(QAccessibleActionInterface::pressAction());
+    // From the event loop, as a mouse click comes: the request returns first.
+    EXPECT_EQ(v().intHitsCitadis, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v().intHitsCitadis, 1);
+    EXPECT_EQ(w().lblHitsCitadis.caption(), "1");
+    EXPECT_EQ(of(w().lblHitsCitadis)->text(QAccessible::Name), QStringLiteral("1"));
+
+    // Other actions do nothing; a hidden vehicle takes no press.
+    action->doAction(QAccessibleActionInterface::increaseAction());
+    of(w().imgSiemens)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v().intHitsCitadis, 1);
+    EXPECT_EQ(v().intHitsSiemens, 0);
+
+    // The sixth press completes the level, with its message box.
+    for (int i = 0; i < 5; ++i) action->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes.front().text, "You did it! Advance to the next level.");
+    EXPECT_EQ(w().hsbSpeed.value(), 2);
+}
+
+// ---- Events ----------------------------------------------------------------
+
+TEST_F(AccessibleGame, ShowingAndHidingAVehicleChangesTheTreeAndItsShowingState) {
+    const std::string instructions = of(w().lblInstructions)->text(QAccessible::Name).toStdString();
+    Recorder recorder;
+    start_vehicle_one();  // the instructions make way for the vehicle
+    keep_heading_for(1);  // which lights its arrow
+    EXPECT_EQ(recorder.painted(),
+              (Lines{"ObjectHide " + instructions, "ObjectDestroyed " + instructions, "ObjectCreated Vehicle 1",
+                     "ObjectShow Vehicle 1", "ObjectCreated left", "ObjectShow left"}));
+
+    recorder.events.clear();
+    w().cmdStop.click();
+    EXPECT_EQ(recorder.painted(),
+              (Lines{"ObjectHide Vehicle 1", "ObjectDestroyed Vehicle 1", "ObjectHide left", "ObjectDestroyed left"}));
+    EXPECT_FALSE(in_tree(w().imgCitadis));
+    EXPECT_FALSE(in_tree(*w().imgGoCitadis[1]));
+}
+
+TEST_F(AccessibleGame, ACaptionChangeIsAnnouncedAndAMovementTickIsNot) {
+    start_vehicle_one();
+    keep_heading_for(1);
+    Recorder recorder;
+
+    // Ticks that move the vehicle and keep its heading change nothing that
+    // assistive technology is told of: it reads the position when it asks.
+    keep_heading_for(10);
+    EXPECT_EQ(recorder.events.size(), 0u) << Recorder::describe(recorder.events.front());
+
+    // A hit: the count's new caption, as a name and as a text change.
+    w().imgCitadis.click();
+    EXPECT_EQ(recorder.painted(), (Lines{"NameChanged 1", "TextUpdated 1 '0'->'1'"}));
+    for (const Event& e : recorder.events) EXPECT_EQ(e.target, of(w().lblHitsCitadis));
+
+    // The same caption again tells nothing.
+    recorder.events.clear();
+    w().lblHitsCitadis.set_caption("1");
+    EXPECT_EQ(recorder.painted(), Lines{});
+}
+
+TEST_F(AccessibleGame, CaptionsOfHiddenLabelsAndDecorativePicturesAreNotAnnounced) {
+    Recorder recorder;
+    w().lblCoverup1.set_caption("Busy");  // hidden
+    w().imgStripTop.hide();               // decorative
+    w().imgStripTop.show();
+    EXPECT_EQ(recorder.painted(), Lines{});
+    EXPECT_FALSE(in_tree(w().imgStripTop));
+    EXPECT_FALSE(in_tree(w().imgPelkorLogo));
+}
+
+TEST_F(AccessibleGame, WithNothingListeningNothingIsBuilt) {
+    ASSERT_FALSE(rf::accessibility_active());
+    start_vehicle_one();
+    keep_heading_for(3);
+    w().imgCitadis.click();
+    w().cmdStop.click();
+    // No event means no accessible object either: none was made for the
+    // controls that changed.
+    const std::vector<const rf::Control*> changed = {&w().imgCitadis, &w().lblHitsCitadis, w().imgGoCitadis[1]};
+    for (const rf::Control* c : changed)
+        EXPECT_FALSE(dynamic_cast<const rf::PaintedView*>(c->view())->has_accessible()) << c->name();
+    // It is there all the same for whoever asks (Stop set the count back).
+    EXPECT_EQ(of(w().lblHitsCitadis)->text(QAccessible::Name), QStringLiteral("0"));
+}
+
+// ---- Other windows and the designs -----------------------------------------
+
+TEST(AccessibleSplash, TheSplashIsAFrameNamedAfterTheProgramWithItsCreditLineAlone) {
+    rf::TestHost host{/*widgets=*/true};
+    rf::Runtime rt{host};
+    {
+        rockfling::Game game{rt};
+        game.start();
+        auto* view = dynamic_cast<rf::QtFormView*>(game.frmSplashTransport_Pelkor->view());
+        ASSERT_NE(view, nullptr);
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(view->window());
+        EXPECT_EQ(root->role(), QAccessible::Window);
+        ASSERT_FALSE(QGuiApplication::applicationDisplayName().isEmpty());
+        EXPECT_EQ(root->text(QAccessible::Name), QGuiApplication::applicationDisplayName());
+        const std::string credit = game.frmSplashTransport_Pelkor->get<rf::Label>("lblDesc").caption();
+        EXPECT_EQ(describe_children(root), Lines{"text: " + credit});  // the picture is decorative
+        EXPECT_TRUE(root->child(0)->state().disabled);                 // so is the whole window
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(AccessibleDesigns, EveryLabelledByNamesALabelOfItsOwnWindow) {
+    for (const rf::WindowDesign* d :
+         {&rockfling::kMainWindowDesign, &rockfling::kSplashDesign, &rockfling::kVehiclesLibraryDesign}) {
+        for (const rf::ControlRow& row : d->controls) {
+            if (row.labelled_by.empty()) continue;
+            SCOPED_TRACE(std::string(d->name) + "." + std::string(row.name));
+            const rf::ControlRow* label = nullptr;
+            for (const rf::ControlRow& other : d->controls)
+                if (other.name == row.labelled_by) label = &other;
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->kind, rf::Kind::Label);
+        }
+    }
+}
+
+TEST(AccessibleDesigns, EveryPictureOfTheMainWindowIsNamedOrDecorative) {
+    for (const rf::ControlRow& row : rockfling::kMainWindowDesign.controls) {
+        if (row.kind != rf::Kind::Picture) continue;
+        SCOPED_TRACE(std::string(row.name));
+        const bool named = !row.labelled_by.empty() || !row.accessible_name.empty();
+        const bool decorative = (row.flags & rf::kDecorative) != 0;
+        EXPECT_NE(named, decorative);
+    }
+}
+
+}  // namespace
