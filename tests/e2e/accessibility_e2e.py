@@ -533,6 +533,25 @@ class Accessibility(unittest.TestCase):
         self.assertEqual(boxes, [], "a box is still on the screen")
         self.assertEqual(self.program.stderr(), "")
 
+    def test_a_level_set_through_atspi_is_refused_without_holding_up_the_client(self):
+        # The refusal's box is modal; the request that set the value must
+        # come back at once, or the screen reader could not read the box.
+        c = self.client
+        self.launch()
+        frame = self.wait_ready()
+        bar = self.child(frame, "scroll bar", "Level")
+        asked = time.monotonic()
+        bar.queryValue().currentValue = 2.0
+        self.assertLess(time.monotonic() - asked, 1.0, "setting the value waited for the box")
+        alert = self.wait(lambda: next((f for f in self.frames() if c.role(f) == "alert"), None), 2.0,
+                          "the refusal as an alert")
+        texts = [ch.name for ch in alert if c.role(ch) == "label" and ch.name]
+        self.assertEqual(texts, [REFUSAL])
+        c.press(c.pyatspi.utils.findDescendant(alert, lambda a: c.role(a) == "push button"))
+        self.wait(lambda: all(c.role(f) != "alert" for f in self.frames()), 2.0, "the alert to go")
+        self.wait(lambda: bar.queryValue().currentValue == 1.0, 1.0, "the bar back at level 1")
+        self.assertEqual(self.program.stderr(), "")
+
 
 def main() -> int:
     global BINARY, ARTIFACTS

@@ -269,6 +269,29 @@ TEST_F(AccessibleGame, TheLevelBarIsNamedByItsLabelAndGivesTheLevelAsItsValue) {
     EXPECT_EQ(of(w().lblSpeed)->text(QAccessible::Name), QStringLiteral("4"));
 }
 
+TEST_F(AccessibleGame, ALevelSetThroughTheValueIsAppliedFromTheEventLoop) {
+    // The request that sets it returns before a refusal's box opens.
+    QAccessibleValueInterface* value = of(w().hsbSpeed)->valueInterface();
+    ASSERT_NE(value, nullptr);
+    value->setCurrentValue(2);
+    EXPECT_TRUE(host.boxes.empty());
+    EXPECT_EQ(w().hsbSpeed.value(), 1);
+
+    QCoreApplication::processEvents();
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes.front().text, "You haven't completed the first level yet.");
+    EXPECT_EQ(w().hsbSpeed.value(), 1);
+    EXPECT_EQ(value->currentValue().toInt(), 1);
+
+    // An open level is applied the same way.
+    v().intLevelsOpen = 2;
+    value->setCurrentValue(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w().hsbSpeed.value(), 2);
+    EXPECT_EQ(w().lblTotalHitsCitadis.caption(), "4");
+    EXPECT_EQ(host.boxes.size(), 1u);
+}
+
 TEST_F(AccessibleGame, TheDeveloperButtonsAreAbsentAndJoinTheTreeOnlyWhileShown) {
     for (rf::Button* b : w().cmdDir) EXPECT_FALSE(in_tree(*b)) << b->name();
     EXPECT_FALSE(in_tree(w().cmdAllLevels));
