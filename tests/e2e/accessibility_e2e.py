@@ -27,7 +27,7 @@ from typing import Callable, Optional
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from xharness import Program, Timeout, XServer, stays, wait_until  # noqa: E402
+from xharness import Program, Timeout, XServer, e2e_main, stays, wait_until  # noqa: E402
 
 BINARY = ""
 ARTIFACTS = ""
@@ -553,26 +553,5 @@ class Accessibility(unittest.TestCase):
         self.assertEqual(self.program.stderr(), "")
 
 
-def main() -> int:
-    global BINARY, ARTIFACTS
-    args = sys.argv[1:]
-    if not args or args[0].startswith("-"):
-        print(__doc__, file=sys.stderr)
-        return 2
-    BINARY = os.path.abspath(args.pop(0))
-    ARTIFACTS = os.path.join(os.path.dirname(BINARY), "e2e-failures")
-    if args[:1] == ["--artifacts"]:
-        ARTIFACTS = os.path.abspath(args[1])
-        args = args[2:]
-    if not os.access(BINARY, os.X_OK):
-        print(f"not a program: {BINARY}", file=sys.stderr)
-        return 2
-    program = unittest.main(module=__name__, argv=[sys.argv[0], "-v", *args], exit=False)
-    r = program.result
-    failed = len(r.failures) + len(r.errors) + len(r.unexpectedSuccesses)
-    print(f"e2e: {r.testsRun - failed - len(r.skipped)} passed, {failed} failed")
-    return 0 if r.wasSuccessful() and r.testsRun > 0 else 1
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(e2e_main(sys.modules[__name__], __doc__))

@@ -28,6 +28,7 @@ from xharness import (  # noqa: E402
     Timeout,
     Window,
     XServer,
+    e2e_main,
     is_black,
     stays,
     wait_until,
@@ -630,26 +631,5 @@ class WaysOut(E2ETest):
         self.ends_cleanly("the close request")
 
 
-def main() -> int:
-    global BINARY, ARTIFACTS
-    args = sys.argv[1:]
-    if not args or args[0].startswith("-"):
-        print(__doc__, file=sys.stderr)
-        return 2
-    BINARY = os.path.abspath(args.pop(0))
-    ARTIFACTS = os.path.join(os.path.dirname(BINARY), "e2e-failures")
-    if args[:1] == ["--artifacts"]:
-        ARTIFACTS = os.path.abspath(args[1])
-        args = args[2:]
-    if not os.access(BINARY, os.X_OK):
-        print(f"not a program: {BINARY}", file=sys.stderr)
-        return 2
-    program = unittest.main(module=__name__, argv=[sys.argv[0], "-v", *args], exit=False)
-    r = program.result
-    failed = len(r.failures) + len(r.errors) + len(r.unexpectedSuccesses)
-    print(f"e2e: {r.testsRun - failed - len(r.skipped)} passed, {failed} failed")
-    return 0 if r.wasSuccessful() and r.testsRun > 0 else 1
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(e2e_main(sys.modules[__name__], __doc__))

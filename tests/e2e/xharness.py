@@ -16,6 +16,7 @@ import shutil
 import signal
 import struct
 import subprocess
+import sys
 import tempfile
 import time
 import zlib
@@ -652,3 +653,34 @@ class Program:
         self._stderr.close()
         shutil.rmtree(self.runtime_dir, ignore_errors=True)
 
+
+# --------------------------------------------------------------------------
+# The command line of a script of tests
+
+
+def e2e_main(module, doc: str) -> int:
+    """Runs a script's unittest cases from its command line:
+
+        PROGRAM [--artifacts DIR] [Group[.test] ...]
+
+    and sets the module's BINARY and ARTIFACTS (default: e2e-failures beside
+    the program) before any test runs."""
+    import unittest
+
+    args = sys.argv[1:]
+    if not args or args[0].startswith("-"):
+        print(doc, file=sys.stderr)
+        return 2
+    module.BINARY = os.path.abspath(args.pop(0))
+    module.ARTIFACTS = os.path.join(os.path.dirname(module.BINARY), "e2e-failures")
+    if args[:1] == ["--artifacts"]:
+        module.ARTIFACTS = os.path.abspath(args[1])
+        args = args[2:]
+    if not os.access(module.BINARY, os.X_OK):
+        print(f"not a program: {module.BINARY}", file=sys.stderr)
+        return 2
+    program = unittest.main(module=module.__name__, argv=[sys.argv[0], "-v", *args], exit=False)
+    r = program.result
+    failed = len(r.failures) + len(r.errors) + len(r.unexpectedSuccesses)
+    print(f"e2e: {r.testsRun - failed - len(r.skipped)} passed, {failed} failed")
+    return 0 if r.wasSuccessful() and r.testsRun > 0 else 1
