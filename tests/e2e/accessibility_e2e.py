@@ -27,24 +27,11 @@ from typing import Callable, Optional
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from rockfling_e2e import EXIT, FIELD, HITS_1, LEVEL_BAR, LEVEL_LABEL, MAIN_SIZE, START, STOP, TITLE  # noqa: E402
 from xharness import Program, Timeout, XServer, e2e_main, stays, wait_until  # noqa: E402
 
 BINARY = ""
 ARTIFACTS = ""
-
-TITLE = "Rockfling"
-MAIN_SIZE = (612, 454)
-
-# Client pixels of the main window: (left, top, width, height).
-START = (416, 400, 57, 41)
-STOP = (480, 400, 57, 41)
-EXIT = (544, 400, 57, 41)
-LEVEL_BAR = (296, 416, 113, 17)
-LEVEL_LABEL = (280, 416, 33, 17)
-HITS_1 = (184, 16, 17, 17)
-# Where the vehicles roam, between the bands; the count labels and buttons
-# lie outside it.
-FIELD = (0, 50, 612, 296)
 
 INSTRUCTIONS = ("Would you just love to vandalise some Public Transport, but don't want to get fined? Well, then "
                 "Orvo Rockfling is for you. Just click 'Start' and aim you Super Rockfling at a vehicle and click "

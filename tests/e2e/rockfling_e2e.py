@@ -252,8 +252,7 @@ class StartUp(E2ETest):
         s.launch()
 
         # The splash: frameless, black, centred, untitled; nothing else yet.
-        splash = s.wait(lambda: next((w for w in s.x.mapped() if (w.width, w.height) == SPLASH_SIZE), None),
-                        3.0, "the splash")
+        splash = s.wait(s.splash, 3.0, "the splash")
         splash_seen = time.monotonic()
         self.assertAlmostEqual(splash.x + splash.width / 2, SCREEN_W / 2, delta=1.0, msg=str(splash))
         self.assertAlmostEqual(splash.y + splash.height / 2, SCREEN_H / 2, delta=1.0, msg=str(splash))
