@@ -28,7 +28,7 @@ sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from rockfling_e2e import EXIT, FIELD, HITS_1, LEVEL_BAR, LEVEL_LABEL, MAIN_SIZE, START, STOP, TITLE  # noqa: E402
-from xharness import Program, Timeout, XServer, e2e_main, stays, wait_until  # noqa: E402
+from xharness import Program, Timeout, XServer, e2e_main, run_then, stays, wait_until  # noqa: E402
 
 BINARY = ""
 ARTIFACTS = ""
@@ -283,17 +283,16 @@ class Accessibility(unittest.TestCase):
 
     def run(self, result=None):
         self.program: Optional[Program] = None
-        failures_before = len(result.failures) + len(result.errors) if result else 0
-        try:
-            return super().run(result)
-        finally:
-            failed = result is not None and len(result.failures) + len(result.errors) > failures_before
+
+        def finish(failed: bool):
             try:
                 if failed:
                     self.save_failure()
             finally:
                 if self.program:
                     self.program.stop()
+
+        return run_then(super().run, result, finish)
 
     # -- looking --------------------------------------------------------
 

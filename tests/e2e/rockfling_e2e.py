@@ -30,6 +30,7 @@ from xharness import (  # noqa: E402
     XServer,
     e2e_main,
     is_black,
+    run_then,
     stays,
     wait_until,
 )
@@ -230,15 +231,14 @@ class E2ETest(unittest.TestCase):
     def run(self, result=None):
         self.server = XServer()
         self.s = Session(self, self.server)
-        failures_before = len(result.failures) + len(result.errors) if result else 0
-        try:
-            return super().run(result)
-        finally:
-            failed = result is not None and len(result.failures) + len(result.errors) > failures_before
+
+        def finish(failed: bool):
             try:
                 self.s.close(failed)
             finally:
                 self.server.stop()
+
+        return run_then(super().run, result, finish)
 
     def tearDown(self):
         # Checked last, so every test also says: the library never showed.

@@ -12,16 +12,21 @@ if(NOT Python3_Interpreter_FOUND OR NOT ROCKFLING_XVFB OR NOT ROCKFLING_XDOTOOL)
   return()
 endif()
 
-foreach(group StartUp Play LevelBar Keys Scale WaysOut)
-  add_test(NAME e2e_${group}
-    COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/rockfling_e2e.py
-            $<TARGET_FILE:rockfling> --artifacts ${CMAKE_BINARY_DIR}/e2e-failures ${group})
-  set_tests_properties(e2e_${group} PROPERTIES
+# e2e_<name>: <python> <script> <program> --artifacts <dir> [arguments...]
+function(rockfling_e2e_test name timeout python script)
+  add_test(NAME e2e_${name}
+    COMMAND ${python} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/${script}
+            $<TARGET_FILE:rockfling> --artifacts ${CMAKE_BINARY_DIR}/e2e-failures ${ARGN})
+  set_tests_properties(e2e_${name} PROPERTIES
     LABELS e2e
     RUN_SERIAL TRUE
-    TIMEOUT 120
+    TIMEOUT ${timeout}
     # The program needs the xcb platform whatever the caller had set.
     ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=unset:")
+endfunction()
+
+foreach(group StartUp Play LevelBar Keys Scale WaysOut)
+  rockfling_e2e_test(${group} 120 ${Python3_EXECUTABLE} rockfling_e2e.py ${group})
 endforeach()
 
 # A seeded monkey of real X input: a minute of clicks, drags, the wheel and
@@ -29,14 +34,7 @@ endforeach()
 # pinged after every input and restarted whenever Exit ends it. It prints its
 # seed; ROCKFLING_X_MONKEY_SEED replays one and ROCKFLING_X_MONKEY_SECONDS
 # changes the minute (the timeout allows for two).
-add_test(NAME e2e_Monkey
-  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/x_monkey.py
-          $<TARGET_FILE:rockfling> --artifacts ${CMAKE_BINARY_DIR}/e2e-failures)
-set_tests_properties(e2e_Monkey PROPERTIES
-  LABELS e2e
-  RUN_SERIAL TRUE
-  TIMEOUT 180
-  ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=unset:")
+rockfling_e2e_test(Monkey 180 ${Python3_EXECUTABLE} x_monkey.py)
 
 # Through assistive technology: the program on its own D-Bus session with
 # the AT-SPI bus, read and played with pyatspi as a screen reader does.
@@ -58,11 +56,4 @@ if(NOT ROCKFLING_ATSPI_PYTHON OR NOT ROCKFLING_DBUS_DAEMON OR NOT ROCKFLING_ATSP
   return()
 endif()
 
-add_test(NAME e2e_Accessibility
-  COMMAND ${ROCKFLING_ATSPI_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/e2e/accessibility_e2e.py
-          $<TARGET_FILE:rockfling> --artifacts ${CMAKE_BINARY_DIR}/e2e-failures)
-set_tests_properties(e2e_Accessibility PROPERTIES
-  LABELS e2e
-  RUN_SERIAL TRUE
-  TIMEOUT 120
-  ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=unset:")
+rockfling_e2e_test(Accessibility 120 ${ROCKFLING_ATSPI_PYTHON} accessibility_e2e.py)

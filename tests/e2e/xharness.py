@@ -658,6 +658,20 @@ class Program:
 # The command line of a script of tests
 
 
+def run_then(run: Callable, result, finish: Callable[[bool], None]):
+    """Runs a test case (run is its base class's bound run) and then, however
+    it ended, calls finish(failed): whether it added a failure or an error."""
+
+    def count() -> int:
+        return len(result.failures) + len(result.errors) if result is not None else 0
+
+    before = count()
+    try:
+        return run(result)
+    finally:
+        finish(count() > before)
+
+
 def e2e_main(module, doc: str) -> int:
     """Runs a script's unittest cases from its command line:
 
