@@ -41,12 +41,13 @@ struct LiveGame {
     }
 };
 
+void nothing_between() {}
+
 // Times `handler` alone on the wall clock, then lets Qt repaint and run what
 // it posted, as the event loop does between two events of the game.
 // `between` runs untimed after each call.
 template <class F, class G = void (*)()>
-void time_handler(
-    benchmark::State& state, F&& handler, G&& between = [] {}) {
+void time_handler(benchmark::State& state, F&& handler, G&& between = &nothing_between) {
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
         const auto t0 = Clock::now();
@@ -109,11 +110,11 @@ void BM_Hit(benchmark::State& state) {
     g.w.imgCitadis.show();
     g.w.lblTotalHitsCitadis.set_caption("30000");
     std::int16_t& hits = g.game.modVariablesPelkor.intHitsCitadis;
-    time_handler(
-        state, [&] { g.w.imgCitadis.click(); },
-        [&] {
-            if (hits >= 29000) hits = 0;
-        });
+    const auto hit = [&] { g.w.imgCitadis.click(); };
+    const auto rewind = [&] {
+        if (hits >= 29000) hits = 0;
+    };
+    time_handler(state, hit, rewind);
 }
 BENCHMARK(BM_Hit)->UseManualTime();
 

@@ -119,11 +119,36 @@ cmp -s "$work/root/usr/share/doc/rockfling/copyright" "$src/desktop/copyright" |
 description="$(dpkg-deb -f "$deb" Description)"
 [ "$(echo "$description" | wc -l)" -ge 3 ] || fail "no extended description: $description"
 depends="$(dpkg-deb -f "$deb" Depends)"
-depends_names="$(echo "$depends" | tr ',' '\n' | sed -e 's/^ *//' -e 's/[ (].*//')"
-# The shared libraries, and the fonts: Liberation Sans, DejaVu Sans Bold and
-# DejaVu Sans Condensed are what the captions ask fontconfig for.
-for p in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-liberation fonts-dejavu-core fonts-dejavu-extra; do
-  echo "$depends_names" | grep -qxF "$p" || fail "package does not depend on $p: $depends"
+depends_names="$(echo "$depends" | tr ',|' '\n\n' | sed -e 's/^ *//' -e 's/[ (].*//')"
+# Package names come from this system, not from here: they differ between
+# releases (libqt6core6 on Debian 12, libqt6core6t64 on Debian 13).
+depends_on() {  # WHAT PATH: the package that owns PATH must be in Depends
+  local owner="" p
+  # dpkg knows a file by the path its package ships, with or without /usr
+  # (merged /usr) and before or after symbolic links.
+  for p in "$2" "$(realpath "$2")"; do
+    for p in "$p" "${p#/usr}" "/usr$p"; do
+      owner="$(dpkg-query -S "$p" 2>/dev/null | head -1 | cut -d: -f1)" && [ -n "$owner" ] && break 2
+    done
+  done
+  [ -n "$owner" ] || fail "no installed package holds $2 ($1)"
+  echo "$depends_names" | grep -qxF "$owner" || fail "package does not depend on $owner, which holds $1: $depends"
+}
+# Every shared library the packaged program needs, as the loader finds it.
+needed="$(objdump -p "$work/root/usr/games/rockfling" | awk '$1 == "NEEDED" { print $2 }')"
+[ -n "$needed" ] || fail "objdump found no shared library in the packaged program"
+for lib in $needed; do
+  path="$(ldd "$work/root/usr/games/rockfling" | awk -v l="$lib" '$1 == l { print $3 }')"
+  [ -n "$path" ] && [ "$path" != "not" ] || fail "the loader does not find $lib"
+  depends_on "$lib" "$path"
+done
+# The font families the captions ask fontconfig for, each as the face
+# fontconfig picks for it (a fallback to another family is a failure).
+for pattern in "Liberation Sans" "DejaVu Sans:bold" "DejaVu Sans Condensed"; do
+  match="$(fc-match -f '%{family}|%{file}' "$pattern")"
+  family="${pattern%%:*}"
+  [[ ",${match%%|*}," == *",$family,"* ]] || fail "fontconfig has no $family here: $pattern gives $match"
+  depends_on "the $pattern face" "${match#*|}"
 done
 
 # lintian must say nothing at all: no error, warning, or anything else it

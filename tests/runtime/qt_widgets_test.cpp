@@ -129,8 +129,8 @@ int count_pixels(const QImage& image, Test&& test, QRect area = {}) {
     return n;
 }
 int count_colour(const QImage& image, const QColor& colour, QRect area = {}) {
-    return count_pixels(
-        image, [&](const QColor& c) { return c == colour; }, area);
+    const auto same = [&](const QColor& c) { return c == colour; };
+    return count_pixels(image, same, area);
 }
 bool is_ink(const QColor& c) { return std::max({c.red(), c.green(), c.blue()}) < 128; }
 

@@ -23,8 +23,7 @@ protected:
     void SetUp() override {
         OnScreenTest::SetUp();
         window()->activateWindow();
-        QApplication::setActiveWindow(window());
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window())) << "the window never became active";
         ASSERT_EQ(QApplication::focusWidget(), widget(w().cmdExit)) << "focus starts on Exit";
     }
     void tab() { QTest::keyClick(window()->windowHandle(), Qt::Key_Tab); }
