@@ -31,10 +31,11 @@ endforeach()
 
 # A seeded monkey of real X input: a minute of clicks, drags, the wheel and
 # keys over the main window, message boxes answered at random, the program
-# pinged after every input and restarted whenever Exit ends it. It prints its
-# seed; ROCKFLING_X_MONKEY_SEED replays one and ROCKFLING_X_MONKEY_SECONDS
-# changes the minute (the timeout allows for two).
-rockfling_e2e_test(Monkey 180 ${Python3_EXECUTABLE} x_monkey.py)
+# pinged after every input and restarted whenever Exit ends it. The seed is
+# fixed, so a red run replays; ROCKFLING_X_MONKEY_SEED overrides it (a number,
+# or "random") and ROCKFLING_X_MONKEY_SECONDS changes the minute (the timeout
+# allows for two).
+rockfling_e2e_test(Monkey 180 ${Python3_EXECUTABLE} x_monkey.py --seed 20261213)
 
 # Through assistive technology: the program on its own D-Bus session with
 # the AT-SPI bus, read and played with pyatspi as a screen reader does.

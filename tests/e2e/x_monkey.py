@@ -24,7 +24,9 @@ request). After every action it checks that
 Each end starts a new program, until the time is used up; the last one is
 ended with Exit or a close request and checked the same way.
 
-The seed (S, or ROCKFLING_X_MONKEY_SEED, or the time) is printed first. A
+The seed (ROCKFLING_X_MONKEY_SEED, or else S, or else the time; the word
+"random" in either takes the time) is printed first: ./check runs a fixed S,
+so a red run replays, and ROCKFLING_X_MONKEY_SEED=random explores. A
 failure prints it with the last actions, and leaves screenshots in DIR
 (default: e2e-failures beside the program). The same seed makes the same
 choices for as long as the program answers the same way; where the vehicles
@@ -744,7 +746,7 @@ def main() -> int:
     binary = os.path.abspath(args.pop(0))
     artifacts = os.path.join(os.path.dirname(binary), "e2e-failures")
     seconds = float(os.environ.get("ROCKFLING_X_MONKEY_SECONDS") or DEFAULT_SECONDS)
-    seed_text = os.environ.get("ROCKFLING_X_MONKEY_SEED") or ""
+    seed_text = ""
     verbose = False
     while args:
         flag = args.pop(0)
@@ -764,7 +766,8 @@ def main() -> int:
     if not os.access(binary, os.X_OK):
         print(f"not a program: {binary}", file=sys.stderr)
         return 2
-    seed = int(seed_text) if seed_text else time.time_ns() % 1_000_000_007
+    seed_text = os.environ.get("ROCKFLING_X_MONKEY_SEED") or seed_text
+    seed = int(seed_text) if seed_text not in ("", "random") else time.time_ns() % 1_000_000_007
     return Monkey(binary, seed, seconds, artifacts, verbose).run()
 
 

@@ -625,6 +625,9 @@ class Program:
                 del env[name]
         env["QT_QPA_PLATFORM"] = "xcb"
         env["XDG_RUNTIME_DIR"] = self.runtime_dir
+        # No session bus unless the caller brings one: an address where none
+        # listens, so D-Bus never auto-launches a bus that would outlive the test.
+        env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + os.path.join(self.runtime_dir, "no-session-bus")
         env.update(extra_env or {})
         self.stderr_path = os.path.join(self.runtime_dir, "stderr.txt")
         self._stderr = open(self.stderr_path, "wb")
