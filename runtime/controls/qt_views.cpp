@@ -3,8 +3,10 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "runtime/controls/qt_button_widget.h"
 #include "runtime/controls/qt_form_widget.h"
@@ -117,10 +119,31 @@ QtFormView::~QtFormView() {
     for (const auto& c : form_.controls()) c->attach(nullptr);
     if (window_) {
         static_cast<FormWidget*>(window_.data())->detach();
-        window_->hide();
         // The window may be in the middle of one of its own events.
-        window_->deleteLater();
+        retire_window(window_);
     }
+}
+
+namespace {
+constexpr int kRetiredWindowMs = 2000;
+std::vector<QPointer<QWidget>>& retired_windows() {
+    static std::vector<QPointer<QWidget>> windows;
+    return windows;
+}
+}  // namespace
+
+void retire_window(QWidget* window) {
+    window->hide();
+    auto& retired = retired_windows();
+    std::erase_if(retired, [](const QPointer<QWidget>& w) { return w.isNull(); });
+    retired.emplace_back(window);
+    QTimer::singleShot(kRetiredWindowMs, window, &QObject::deleteLater);
+}
+
+void delete_retired_windows() {
+    for (const QPointer<QWidget>& w : std::exchange(retired_windows(), {}))
+        if (w) w->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void QtFormView::set_visible(bool on) {

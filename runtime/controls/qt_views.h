@@ -27,6 +27,14 @@ namespace rf {
 // "picture over button", or gives an empty string when there is none.
 std::string painted_over_a_widget(const WindowDesign& design);
 
+// A window that closes (a window unloaded, a message box answered) stays,
+// hidden, for a moment before it is deleted: an assistive client told that
+// it closed may still ask for its name and role, and a window already gone
+// would leave Qt warning about each such question on stderr.
+void retire_window(QWidget* window);
+// Deletes the closed windows still waiting; for the end of the program.
+void delete_retired_windows();
+
 class QtFormView final : public FormView {
 public:
     explicit QtFormView(Form& form);

@@ -60,11 +60,12 @@ void QtHost::message_box(std::string_view title, std::string_view text) {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && !qobject_cast<QMessageBox*>(w) && w->objectName().startsWith(u"frm")) owner = w;
     }
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(title.data(), qsizetype(title.size())),
-                    QString::fromUtf8(text.data(), qsizetype(text.size())), QMessageBox::Ok, owner);
-    box.setEscapeButton(QMessageBox::Ok);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.exec();
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromUtf8(title.data(), qsizetype(title.size())),
+                                QString::fromUtf8(text.data(), qsizetype(text.size())), QMessageBox::Ok, owner);
+    box->setEscapeButton(QMessageBox::Ok);
+    box->setDefaultButton(QMessageBox::Ok);
+    box->exec();
+    retire_window(box);
 }
 
 void QtHost::end() {
@@ -82,9 +83,9 @@ int run_qt_program(int argc, char** argv, const std::function<std::shared_ptr<vo
     std::shared_ptr<void> program = start(runtime);
     const int status = runtime.ended() ? 0 : QApplication::exec();
     program.reset();  // windows go before the runtime and the application
-    // Windows hand their widgets to deleteLater (they may be inside one of
-    // their own events when unloaded); the loop has ended, so delete them now.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Closed windows wait a moment before they go (retire_window); the loop
+    // has ended, so delete them now.
+    delete_retired_windows();
     return status;
 }
 

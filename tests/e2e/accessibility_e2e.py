@@ -185,6 +185,10 @@ class Client:
         from gi.repository import GLib  # noqa: E402
 
         self.pyatspi = pyatspi
+        self.role_names = {pyatspi.ROLE_PUSH_BUTTON: "push button", pyatspi.ROLE_LABEL: "label",
+                           pyatspi.ROLE_FRAME: "frame", pyatspi.ROLE_SCROLL_BAR: "scroll bar",
+                           pyatspi.ROLE_ALERT: "alert", pyatspi.ROLE_IMAGE: "image",
+                           pyatspi.ROLE_APPLICATION: "application"}
         self.Error = GLib.Error  # what a call on an object gone meanwhile raises
         self.context = GLib.MainContext.default()
         self.desktop = wait_until(self._desktop, 10.0, "the accessibility registry")
@@ -218,10 +222,13 @@ class Client:
         self.pump()
         return [e for e in self.events if e[0].startswith(kind) and (source is None or e[1] == source)]
 
-    @staticmethod
-    def role(a) -> str:
+    def role(self, a) -> str:
+        """The object's role by the names the tests use. The program exposes
+        roles as numbers; the names are the client library's, and differ
+        between releases (a push button is "button" in newer at-spi2-core),
+        so they are looked up from the number here."""
         try:
-            return a.getRoleName()
+            return self.role_names.get(a.getRole()) or a.getRoleName()
         except Exception:
             return "?"
 
@@ -317,8 +324,10 @@ class Accessibility(unittest.TestCase):
         return None
 
     def frames(self) -> list:
+        """The program's windows on screen: a window that has closed stays a
+        moment, hidden, for clients still asking about it."""
         app = self.app()
-        return [f for f in app] if app else []
+        return [f for f in app if f is not None and "showing" in self.client.states(f)] if app else []
 
     def main_frame(self):
         for f in self.frames():

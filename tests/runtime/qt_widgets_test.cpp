@@ -508,7 +508,11 @@ TEST_F(QtWindow, ClosingTheWindowUnloadsIt) {
     EXPECT_EQ(events, Events{"unload"});
     EXPECT_FALSE(slot.loaded());
     EXPECT_FALSE(w->isVisible());
+    // It stays a moment, hidden, for assistive clients still asking about it.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(w.isNull());
+    EXPECT_FALSE(w->isVisible());
+    rf::delete_retired_windows();
     EXPECT_TRUE(w.isNull());
 }
 
