@@ -1,5 +1,5 @@
-# Sourced by ./play and ./check: installs what is missing on a Debian or
-# Ubuntu machine, from the one list in tools/debian-packages.txt.
+# Sourced by ./play and ./check: installs what is missing on a Debian 12 or
+# 13 machine, from the one list in tools/debian-packages.txt.
 set -euo pipefail
 
 ROCKFLING_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
