@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <chrono>
 
+#include "runtime/controls/qt_accessible.h"
 #include "runtime/controls/qt_views.h"
 #include "runtime/services/runtime.h"
 
@@ -65,6 +66,10 @@ void QtHost::message_box(std::string_view title, std::string_view text) {
     box.setEscapeButton(QMessageBox::Ok);
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
+}
+
+void QtHost::announce(std::string_view text) {
+    announce_to_assistive_technology(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
 void QtHost::end() {
