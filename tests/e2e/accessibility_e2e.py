@@ -588,10 +588,12 @@ class Accessibility(unittest.TestCase):
         self.wait(lambda: len(self.alerts()) == 1, 2.0, "the refusal's box")
         self.assertEqual(bar.queryValue().currentValue, 2.0)
 
-        self.assertFalse(c.try_press(vehicle), "Press on Vehicle 1 behind the box")
-        self.assertFalse(c.try_press(stop), "Press on Stop behind the box")
+        # Each of the four; a Press behind the box is not offered, so the
+        # request reports that it did nothing.
+        pressed = [name for name, a in (("Vehicle 1", vehicle), ("Stop", stop)) if c.try_press(a)]
         bar.queryValue().currentValue = 3.0
-        self.assertFalse(c.try_press(exit_button), "Press on Exit behind the box")
+        if c.try_press(exit_button):
+            pressed.append("Exit")
 
         most = {"alerts": 0, "boxes": 0}
 
@@ -601,9 +603,12 @@ class Accessibility(unittest.TestCase):
             most["boxes"] = max(most["boxes"], len(self.boxes_on_screen()))
             return self.program.running() and count.name == "0" and bar.queryValue().currentValue == 2.0 \
                 and self.child(frame, "image", "Vehicle 1") is not None and most["alerts"] <= 1
-        self.assertTrue(stays(untouched, 1.5),
-                        f"behind the box: running {self.program.running()}, count {count.name!r}, "
-                        f"bar {bar.queryValue().currentValue}, alerts {most['alerts']}")
+        held = stays(untouched, 1.5)
+        running = self.program.running()
+        self.assertTrue(held and not pressed,
+                        f"behind the box: Press reported done on {pressed}; running {running}" +
+                        (f", count {count.name!r}, bar {bar.queryValue().currentValue}, "
+                         f"alerts {most['alerts']}" if running else ""))
         self.assertLessEqual(most["boxes"], 1, "two boxes on the screen")
 
         # The box answered: the refusal falls back to level 1, and nothing
