@@ -1,6 +1,9 @@
 #include "runtime/controls/qt_accessible.h"
 
 #include <QAccessibleActionInterface>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 #include <QAccessibleTextInterface>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>

@@ -231,9 +231,10 @@ void FormWidget::childEvent(QChildEvent* e) {
 // Qt itself tells of the showing state; the window's children change too.
 bool FormWidget::eventFilter(QObject* watched, QEvent* e) {
     const QEvent::Type type = e->type();
-    if (type != QEvent::ShowToParent && type != QEvent::HideToParent) return QWidget::eventFilter(watched, e);
-    if (dynamic_cast<ControlView*>(watched)) children_changed();
-    if (form_ && isVisible() && accessibility_active() && dynamic_cast<ControlView*>(watched)) {
+    if ((type != QEvent::ShowToParent && type != QEvent::HideToParent) || !dynamic_cast<ControlView*>(watched))
+        return QWidget::eventFilter(watched, e);
+    children_changed();
+    if (form_ && isVisible() && accessibility_active()) {
         QAccessibleEvent changed(
             watched, type == QEvent::ShowToParent ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
         notify_accessibility(changed);
