@@ -69,6 +69,7 @@ void QtHost::message_box(std::string_view title, std::string_view text) {
 }
 
 void QtHost::announce(std::string_view text) {
+    if (!accessibility_active()) return;  // nobody to tell: not even the text is made
     announce_to_assistive_technology(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
