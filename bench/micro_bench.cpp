@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "runtime/controls/qt_accessible.h"
 #include "runtime/services/qt_host.h"
 #include "runtime/services/runtime.h"
 #include "runtime/services/test_host.h"
@@ -117,6 +118,41 @@ void BM_Hit(benchmark::State& state) {
     time_handler(state, hit, rewind);
 }
 BENCHMARK(BM_Hit)->UseManualTime();
+
+// With something listening, as when a screen reader runs: the events a
+// tick and a hit raise are built and handed on (here to a listener that
+// drops them), the hit's announcement included.
+struct Listening {
+    Listening() {
+        rf::set_accessibility_listener([](QAccessibleEvent&) {});
+    }
+    ~Listening() { rf::set_accessibility_listener(nullptr); }
+    Listening(const Listening&) = delete;
+    Listening& operator=(const Listening&) = delete;
+};
+
+void BM_MovementTickListened(benchmark::State& state) {
+    Listening listening;
+    LiveGame g;
+    g.w.imgCitadis.show();
+    flush_events();
+    time_handler(state, [&] { g.w.tmrCitadis.tick(); });
+}
+BENCHMARK(BM_MovementTickListened)->UseManualTime();
+
+void BM_HitListened(benchmark::State& state) {
+    Listening listening;
+    LiveGame g;
+    g.w.imgCitadis.show();
+    g.w.lblTotalHitsCitadis.set_caption("30000");
+    std::int16_t& hits = g.game.modVariablesPelkor.intHitsCitadis;
+    time_handler(
+        state, [&] { g.w.imgCitadis.click(); },
+        [&] {
+            if (hits >= 29000) hits = 0;
+        });
+}
+BENCHMARK(BM_HitListened)->UseManualTime();
 
 // The main window's start-up: create, Load (which loads the hidden library
 // window) and the first Resize, on a fresh runtime and game each time.

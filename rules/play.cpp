@@ -1,5 +1,7 @@
 #include "rules/play.h"
 
+#include <string>
+
 #include "rules/levels.h"
 #include "runtime/services/convert.h"
 
@@ -21,6 +23,9 @@ Vehicle other(Vehicle which) { return which == Vehicle::Citadis ? Vehicle::Sieme
 // a new "4"); such a vehicle counts as finished too, or it could never leave
 // the field. A target that is not a positive number is never reached.
 bool reached(std::int16_t hits, double target) { return target > 0 && hits >= target; }
+
+// What a screen reader is told of a level the game chose: "Level 2".
+void announce_level(Play& p) { p.runtime.announce("Level " + std::to_string(p.w.hsbSpeed.value())); }
 
 }  // namespace
 
@@ -48,10 +53,11 @@ void on_mix_timer(Play& p) {
         w.lblCoverup2.hide();
         w.cmdGo.set_enabled(true);
         VehicleSlot one = p.citadis(), two = p.siemens();
-        stop_vehicle(one);
-        stop_vehicle(two);
+        stop_vehicle(p.runtime, one);
+        stop_vehicle(p.runtime, two);
         hide_all_indicators(w);
         w.tmrMix.set_enabled(false);
+        p.runtime.announce("Ready");  // Start can be pressed again
     }
 }
 
@@ -61,17 +67,17 @@ void on_start(Play& p) {
     const Level* level = level_row(w.hsbSpeed.value());
     const bool two = level && level->two_vehicles;
     VehicleSlot one = p.citadis();
-    start_vehicle(one);
+    start_vehicle(p.runtime, one);
     if (two) {
         VehicleSlot second = p.siemens();
-        start_vehicle(second);
+        start_vehicle(p.runtime, second);
     }
 }
 
 void on_stop(Play& p) {
     VehicleSlot one = p.citadis(), two = p.siemens();
-    stop_vehicle(one);
-    stop_vehicle(two);
+    stop_vehicle(p.runtime, one);
+    stop_vehicle(p.runtime, two);
     p.w.tmrMix.set_enabled(true);  // the next tick scatters them again
     hide_all_indicators(p.w);
 }
@@ -96,7 +102,10 @@ void on_level_change(Play& p) {
     } else {
         p.runtime.message_box(level->refusal);
         // Runs this handler again, nested, one level down.
+        ++p.refusals;
         w.hsbSpeed.set_value(w.hsbSpeed.value() - 1);
+        // The first refusal of a chain tells where it ended.
+        if (--p.refusals == 0) announce_level(p);
     }
 }
 
@@ -107,10 +116,13 @@ void on_vehicle_click(Play& p, Vehicle which) {
 
     x.intHits = rf::cint(x.intHits + 1.0);
     x.lblHits.set_caption(rf::str(rf::val(rf::str(x.intHits))));
+    // "Vehicle 1: 3 of 6 hits", as the read-out shows it.
+    p.runtime.announce(x.img.accessible_name() + ": " + x.lblHits.caption() + " of " + x.lblTotalHits.caption() +
+                       " hits");
 
     if (reached(x.intHits, rf::val(x.lblTotalHits.caption())) && !y.img.visible()) {
         // The last vehicle in play is done: the level is complete.
-        x.img.hide();
+        leave_play(p.runtime, x);
         x.tmr.set_enabled(false);
         if (w.hsbSpeed.value() < kLastLevel) {
             w.tmrMix.set_enabled(true);
@@ -118,18 +130,20 @@ void on_vehicle_click(Play& p, Vehicle which) {
             p.runtime.message_box(kAdvance);
             p.v.intLevelsOpen = rf::cint(p.v.intLevelsOpen + 1.0);
             w.hsbSpeed.set_value(w.hsbSpeed.value() + 1);  // applies the next level at once
+            announce_level(p);
             x.intHits = 0;
             x.lblHits.set_caption("0");
         } else if (w.hsbSpeed.value() == kLastLevel) {
             hide_all_indicators(w);
             p.runtime.message_box(kFinished);
             w.hsbSpeed.set_value(1);
+            announce_level(p);
             x.intHits = 0;
             x.lblHits.set_caption("0");
         }
     } else if (reached(x.intHits, rf::val(x.lblTotalHits.caption()))) {
         // This vehicle is done while the other one plays on.
-        x.img.hide();
+        leave_play(p.runtime, x);
         x.tmr.set_enabled(false);
         x.intHits = 0;
         x.lblHits.set_caption("0");

@@ -24,6 +24,8 @@ struct Play {
     ModVariablesPelkor& v;
     // A picture of the vehicle library window, by control name.
     std::function<rf::PictureRef(std::string_view)> library_picture;
+    // Refused levels whose fall-back is under way (they nest).
+    int refusals = 0;
 
     VehicleSlot citadis() { return citadis_slot(w, v); }
     VehicleSlot siemens() { return siemens_slot(w, v); }

@@ -92,18 +92,26 @@ void move_vehicle(rf::Runtime& rt, const MainWindow& w, VehicleSlot& slot, std::
     }
 }
 
-void stop_vehicle(VehicleSlot& slot) {
-    slot.tmr.set_enabled(false);
+void leave_play(rf::Runtime& rt, VehicleSlot& slot) {
+    if (!slot.img.visible()) return;
     slot.img.hide();
+    rt.announce(slot.img.accessible_name() + " leaves play");
+}
+
+void stop_vehicle(rf::Runtime& rt, VehicleSlot& slot) {
+    slot.tmr.set_enabled(false);
+    leave_play(rt, slot);
     slot.intHits = 0;
     slot.lblHits.set_caption("0");
 }
 
-void start_vehicle(VehicleSlot& slot) {
+void start_vehicle(rf::Runtime& rt, VehicleSlot& slot) {
+    const bool entering = !slot.img.visible();
     slot.img.show();
     slot.tmr.set_enabled(true);
     slot.intHits = 0;
     slot.lblHits.set_caption("0");
+    if (entering) rt.announce(slot.img.accessible_name() + " in play");
 }
 
 void hide_all_indicators(MainWindow& w) {

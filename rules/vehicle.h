@@ -34,10 +34,14 @@ VehicleSlot siemens_slot(MainWindow& w, ModVariablesPelkor& v);  // vehicle 2
 void move_vehicle(rf::Runtime& rt, const MainWindow& w, VehicleSlot& slot, std::int16_t step);
 
 // Takes a vehicle off the field: timer off, picture hidden, counter zeroed.
-void stop_vehicle(VehicleSlot& slot);
+void stop_vehicle(rf::Runtime& rt, VehicleSlot& slot);
 
 // Shows a vehicle and starts it with a fresh counter.
-void start_vehicle(VehicleSlot& slot);
+void start_vehicle(rf::Runtime& rt, VehicleSlot& slot);
+
+// Hides a vehicle's picture. A screen reader hears of a vehicle that comes
+// into play or leaves it, once, named as it names the picture ("Vehicle 1").
+void leave_play(rf::Runtime& rt, VehicleSlot& slot);
 
 // Hides all sixteen direction indicators, vehicle 1's first.
 void hide_all_indicators(MainWindow& w);

@@ -12,7 +12,7 @@ ButtonWidget::ButtonWidget(QWidget* parent, Button& c) : QPushButton(parent), c_
     setDefault(false);
     setFont(to_qfont(c.design().font));
     setFocusPolicy(c.design().tab_index >= 0 ? Qt::StrongFocus : Qt::NoFocus);
-    setText(QString::fromStdString(c.caption()));
+    show_caption();
     setEnabled(c.enabled());
     setGeometry(to_px_rect(c));
     setVisible(c.visible());
@@ -25,11 +25,20 @@ ButtonWidget::ButtonWidget(QWidget* parent, Button& c) : QPushButton(parent), c_
 void ButtonWidget::update(Aspect what) {
     switch (what) {
         case Aspect::Geometry: setGeometry(to_px_rect(c_)); break;
-        case Aspect::Visible: setVisible(c_.visible()); break;
-        case Aspect::Caption: setText(QString::fromStdString(c_.caption())); break;
+        case Aspect::Visible:
+            setVisible(c_.visible());
+            show_caption();
+            break;
+        case Aspect::Caption: show_caption(); break;
         case Aspect::Enabled: setEnabled(c_.enabled()); break;
         default: break;
     }
+}
+
+// Qt tells assistive technology of every new caption, and a hidden control
+// tells it nothing: a hidden button takes its caption when it is shown.
+void ButtonWidget::show_caption() {
+    if (c_.visible()) setText(QString::fromStdString(c_.caption()));
 }
 
 // Return and Enter click the focused button at once, as players expect of

@@ -10,14 +10,19 @@
 namespace rf {
 
 class ButtonWidget final : public QPushButton, public ControlView {
+    Q_OBJECT
+
 public:
     ButtonWidget(QWidget* parent, Button& c);
     void update(Aspect what) override;
+    Button& control() const { return c_; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void show_caption();
+
     Button& c_;
 };
 

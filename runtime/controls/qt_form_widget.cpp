@@ -1,6 +1,5 @@
 #include "runtime/controls/qt_form_widget.h"
 
-#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
@@ -13,13 +12,12 @@
 #include <cmath>
 #include <map>
 
+#include "runtime/controls/qt_accessible.h"
 #include "runtime/controls/qt_painted_view.h"
 
 namespace rf {
 
 namespace {
-
-void install_accessible_factory();
 
 // The cross-hair pointer, drawn at the screen's density: its 2x drawing on
 // dense screens (scaled smoothly at fractional scales), aimed at its centre.
@@ -49,13 +47,19 @@ const QCursor& cross_hair(qreal dpr) {
 
 FormWidget::FormWidget(Form& form) : form_(&form) {
     setMouseTracking(true);
-    install_accessible_factory();
+    install_accessibility();
 }
 
 void FormWidget::detach() {
     form_ = nullptr;
     painted_.clear();
     pressed_ = nullptr;
+    children_changed();
+}
+
+void FormWidget::set_painted(std::vector<PaintedView*> views) {
+    painted_ = std::move(views);
+    children_changed();
 }
 
 void FormWidget::invalidate(const QRect& area) {
@@ -166,82 +170,55 @@ void FormWidget::update_pointer() {
 
 // Assistive technology --------------------------------------------------
 
-namespace {
-
-// A window for assistive technology: a frame named by its caption (a
-// window without one by the program's name), whose children are its
-// controls as the player sees them.
-class FormAccessible final : public QAccessibleWidget {
-public:
-    explicit FormAccessible(FormWidget* w) : QAccessibleWidget(w, QAccessible::Window) {}
-
-    QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
-        const QString title = widget()->windowTitle();
-        return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
-    }
-    int childCount() const override { return int(form().accessible_children().size()); }
-    QAccessibleInterface* child(int index) const override {
-        const auto kids = form().accessible_children();
-        return index >= 0 && std::size_t(index) < kids.size() ? kids[std::size_t(index)] : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        const auto kids = form().accessible_children();
-        const auto it = std::find(kids.begin(), kids.end(), child);
-        return it == kids.end() ? -1 : int(it - kids.begin());
-    }
-    // Buttons and the scroll bar lie above every painted control; among
-    // painted controls the first in design order is on top.
-    QAccessibleInterface* childAt(int x, int y) const override {
-        const auto kids = form().accessible_children();
-        for (const bool widgets : {true, false})
-            for (QAccessibleInterface* k : kids)
-                if ((k->object() != nullptr) == widgets && k->rect().contains(x, y)) return k;
-        return nullptr;
-    }
-
-private:
-    const FormWidget& form() const { return *static_cast<const FormWidget*>(widget()); }
-};
-
-// Window widgets have no class of their own for Qt to look up: they are
-// recognised among plain QWidgets.
-QAccessibleInterface* form_accessible(const QString& class_name, QObject* object) {
-    if (class_name != QLatin1String("QWidget")) return nullptr;
-    auto* w = dynamic_cast<FormWidget*>(object);
-    return w ? new FormAccessible(w) : nullptr;
-}
-
-void install_accessible_factory() {
-    static const bool installed = [] {
-        QAccessible::installFactory(form_accessible);
-        return true;
-    }();
-    (void)installed;
-}
-
-}  // namespace
-
-std::vector<QAccessibleInterface*> FormWidget::accessible_children() const {
-    std::vector<QAccessibleInterface*> out;
-    if (!form_) return out;
+const std::vector<QAccessibleInterface*>& FormWidget::accessible_children() {
+    if (children_listed_) return accessible_children_;
+    children_listed_ = true;
+    accessible_children_.clear();
+    if (!form_) return accessible_children_;
     for (const auto& c : form_->controls()) {
         ControlView* view = c->view();
         if (auto* painted = dynamic_cast<PaintedView*>(view)) {
-            if (painted->in_accessible_tree()) out.push_back(painted->accessible());
+            if (painted->in_accessible_tree()) accessible_children_.push_back(painted->accessible());
         } else if (auto* widget = dynamic_cast<QWidget*>(view); widget && !widget->isHidden()) {
-            if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(widget)) out.push_back(i);
+            if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(widget))
+                accessible_children_.push_back(i);
         }
     }
-    return out;
+    return accessible_children_;
+}
+
+std::optional<QPoint> FormWidget::click_point(const PaintedView& view) const {
+    if (!view.shown() || !isVisible()) return std::nullopt;
+    // Its part inside the window, less what lies above it: the buttons and
+    // scroll bars shown, and the painted controls before it in design order.
+    QRegion open(view.rect() & rect());
+    for (QObject* child : children())
+        if (auto* w = qobject_cast<QWidget*>(child); w && !w->isHidden()) open -= w->geometry();
+    for (const PaintedView* v : painted_) {
+        if (v == &view) break;
+        if (v->shown()) open -= v->rect();
+    }
+    // The middle of its largest open part; the mouse's hit test decides.
+    std::optional<QPoint> best;
+    qint64 most = 0;
+    for (const QRect& r : open) {
+        const qint64 area = qint64(r.width()) * r.height();
+        if (area > most && painted_at(r.center()) == &view) {
+            most = area;
+            best = r.center();
+        }
+    }
+    return best;
 }
 
 void FormWidget::click_later(PaintedView* view) {
     QMetaObject::invokeMethod(
         this,
         [this, view] {
-            // Unless the window lost its controls meanwhile.
-            if (std::find(painted_.begin(), painted_.end(), view) != painted_.end()) view->click();
+            // Unless the window lost its controls meanwhile, or nothing of
+            // it can be clicked any more.
+            if (std::find(painted_.begin(), painted_.end(), view) == painted_.end()) return;
+            if (click_point(*view)) view->click();
         },
         Qt::QueuedConnection);
 }
@@ -254,8 +231,10 @@ void FormWidget::childEvent(QChildEvent* e) {
 // Qt itself tells of the showing state; the window's children change too.
 bool FormWidget::eventFilter(QObject* watched, QEvent* e) {
     const QEvent::Type type = e->type();
-    if ((type == QEvent::ShowToParent || type == QEvent::HideToParent) && form_ && isVisible() &&
-        accessibility_active() && dynamic_cast<ControlView*>(watched)) {
+    if ((type != QEvent::ShowToParent && type != QEvent::HideToParent) || !dynamic_cast<ControlView*>(watched))
+        return QWidget::eventFilter(watched, e);
+    children_changed();
+    if (form_ && isVisible() && accessibility_active()) {
         QAccessibleEvent changed(
             watched, type == QEvent::ShowToParent ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
         notify_accessibility(changed);

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -20,21 +21,33 @@ namespace rf {
 
 class PaintedView;
 
-// Routes a widget's input into the runtime unless the program has ended.
+// Whether input to the control's window is refused: the program has ended,
+// or a message box is open over every window, as the mouse finds it.
+inline bool input_blocked(const Control& c) {
+    const Runtime& rt = c.form().runtime();
+    return rt.ended() || rt.box_open();
+}
+
+// Routes a widget's input into the runtime: every way in (mouse, keys,
+// assistive technology) comes through here, and is checked here when the
+// work runs, not only when it was asked for. False if it was refused.
 template <class F>
-void deliver(const Control& c, F&& f) {
-    Runtime& rt = c.form().runtime();
-    if (rt.ended()) return;
-    rt.dispatch(std::function<void()>(std::forward<F>(f)));
+bool deliver(const Control& c, F&& f) {
+    if (input_blocked(c)) return false;
+    c.form().runtime().dispatch(std::function<void()>(std::forward<F>(f)));
+    return true;
 }
 
 class FormWidget final : public QWidget {
+    Q_OBJECT
+
 public:
     explicit FormWidget(Form& form);
     // The form is going away: forget it and its controls.
     void detach();
+    Form* form() const { return form_; }
     // In design order: the first is on top.
-    void set_painted(std::vector<PaintedView*> views) { painted_ = std::move(views); }
+    void set_painted(std::vector<PaintedView*> views);
 
     // Marks part of the window for repainting once the running handler has
     // returned. Not through QWidget::update: its first call after every
@@ -52,11 +65,19 @@ public:
 
     // What assistive technology finds in the window, in design order: every
     // control shown, buttons and scroll bars as Qt presents them, pictures
-    // and labels through their views; decorative pictures left out.
-    std::vector<QAccessibleInterface*> accessible_children() const;
+    // and labels through their views; decorative pictures left out. Listed
+    // when first asked for after a control came or went.
+    const std::vector<QAccessibleInterface*>& accessible_children();
+    void children_changed() { children_listed_ = false; }
+
+    // Where a click on a painted control could land: a point of it inside
+    // the window that no button, scroll bar or painted control above it
+    // covers, as the mouse's own hit test finds it; none while it is hidden.
+    std::optional<QPoint> click_point(const PaintedView& view) const;
     // A click on a painted control asked for by assistive technology: it
     // runs from the event loop, as a mouse click does, so that a message
-    // box it opens does not hold up the request.
+    // box it opens does not hold up the request. Whether a click could land
+    // on it is checked again then.
     void click_later(PaintedView* view);
 
 protected:
@@ -84,6 +105,8 @@ private:
     std::vector<QRect> dirty_;  // to repaint, apart or overlapping
     QBasicTimer repaint_timer_;
     PaintedView* pressed_ = nullptr;  // the picture a left press went to, until its release
+    std::vector<QAccessibleInterface*> accessible_children_;
+    bool children_listed_ = false;
     QPoint pointer_;
     bool pointer_inside_ = false;
     bool cross_ = false;  // the cross-hair is the window's pointer

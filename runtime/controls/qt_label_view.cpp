@@ -1,6 +1,5 @@
 #include "runtime/controls/qt_label_view.h"
 
-#include <QAccessibleTextInterface>
 #include <QPainter>
 #include <QStyle>
 #include <utility>
@@ -30,69 +29,8 @@ void LabelView::paint(QPainter& p) const {
 bool LabelView::take_content(Aspect what) {
     if (what != Aspect::Caption) return false;
     const QString old = std::exchange(text_, QString::fromStdString(static_cast<const Label&>(c_).caption()));
-    if (accessibility_active()) announce_caption(old);
+    if (accessibility_active()) tell_caption(*this, old);
     return true;
-}
-
-// Assistive technology --------------------------------------------------
-
-namespace {
-
-// A label for assistive technology: static text named by its caption
-// (blanks run together), whose text is the caption as shown.
-class LabelAccessible final : public PaintedAccessible, public QAccessibleTextInterface {
-public:
-    explicit LabelAccessible(LabelView& view) : PaintedAccessible(view), label_(view) {}
-
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
-    QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name) return {};
-        const QString named = PaintedAccessible::text(t);
-        return named.isEmpty() ? label_.text().simplified() : named;
-    }
-    QAccessible::State state() const override {
-        QAccessible::State s = PaintedAccessible::state();
-        s.readOnly = true;
-        return s;
-    }
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        return t == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
-    }
-
-    // Read-only text: no caret to speak of, no selection.
-    QString text(int start, int end) const override { return label_.text().mid(start, end - start); }
-    int characterCount() const override { return int(label_.text().size()); }
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
-
-private:
-    const LabelView& label_;
-};
-
-}  // namespace
-
-QAccessibleInterface* LabelView::make_accessible() { return new LabelAccessible(*this); }
-
-// A new caption (a hit count, the level number) changes the label's text
-// and, unless the design names it otherwise, its name.
-void LabelView::announce_caption(const QString& old) {
-    if (!in_tree_on_screen() || old == text_) return;
-    if (c_.accessible_name().empty()) announce(QAccessible::NameChanged);
-    QAccessibleTextUpdateEvent changed(accessible(), 0, old, text_);
-    announce(changed);
 }
 
 }  // namespace rf

@@ -22,11 +22,8 @@ public:
 
 protected:
     bool take_content(Aspect what) override;
-    QAccessibleInterface* make_accessible() override;
 
 private:
-    void announce_caption(const QString& old);
-
     QString text_;
     QFont font_;
     QColor back_, fore_;  // invalid: no fill, the window's text colour

@@ -1,6 +1,5 @@
 #include "runtime/controls/qt_picture_view.h"
 
-#include <QAccessibleActionInterface>
 #include <QPainter>
 #include <QRegion>
 #include <cmath>
@@ -63,37 +62,5 @@ bool PictureView::take_content(Aspect what) {
     picture_ = static_cast<const PictureBox&>(c_).picture();
     return true;
 }
-
-// Assistive technology --------------------------------------------------
-
-namespace {
-
-// A picture for assistive technology: a graphic named by its design. One
-// with a Click handler can be pressed, which clicks it through the runtime
-// as the mouse does, from the event loop (a hidden picture takes no click
-// either way).
-class PictureAccessible final : public PaintedAccessible, public QAccessibleActionInterface {
-public:
-    using PaintedAccessible::PaintedAccessible;
-
-    QAccessible::Role role() const override { return QAccessible::Graphic; }
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::ActionInterface && pressable()) return static_cast<QAccessibleActionInterface*>(this);
-        return nullptr;
-    }
-
-    QStringList actionNames() const override { return pressable() ? QStringList{pressAction()} : QStringList{}; }
-    void doAction(const QString& name) override {
-        if (name == pressAction() && pressable()) view_.window().click_later(&view_);
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
-private:
-    bool pressable() const { return static_cast<const PictureBox&>(view_.control()).on_click != nullptr; }
-};
-
-}  // namespace
-
-QAccessibleInterface* PictureView::make_accessible() { return new PictureAccessible(*this); }
 
 }  // namespace rf

@@ -17,7 +17,6 @@ public:
 
 protected:
     bool take_content(Aspect what) override;
-    QAccessibleInterface* make_accessible() override;
 
 private:
     PictureRef picture_;

@@ -1,7 +1,5 @@
 #include "runtime/controls/qt_scroll_bar_widget.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -137,49 +135,6 @@ private:
     }
 };
 
-// The level bar for assistive technology: a scroll bar with a value. A value
-// set through it is applied from the event loop, as a key press is, so a
-// refused level's message box never holds up the request that asked for it
-// (a screen reader would otherwise wait, unable to read the box, until its
-// request timed out).
-class ScrollBarAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
-public:
-    explicit ScrollBarAccessible(QScrollBar* bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
-
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return QString::number(bar()->value());
-        return QAccessibleWidget::text(t);
-    }
-
-    QVariant currentValue() const override { return bar()->value(); }
-    void setCurrentValue(const QVariant& value) override {
-        QPointer<QScrollBar> b = bar();
-        const int v = value.toInt();
-        QMetaObject::invokeMethod(
-            b,
-            [b, v] {
-                if (b) b->setValue(v);
-            },
-            Qt::QueuedConnection);
-    }
-    QVariant maximumValue() const override { return bar()->maximum(); }
-    QVariant minimumValue() const override { return bar()->minimum(); }
-    QVariant minimumStepSize() const override { return bar()->singleStep(); }
-
-private:
-    QScrollBar* bar() const { return static_cast<QScrollBar*>(widget()); }
-};
-
-QAccessibleInterface* scroll_bar_accessible(const QString& class_name, QObject* object) {
-    if (class_name != QLatin1String("QScrollBar")) return nullptr;
-    auto* bar = dynamic_cast<ScrollBarWidget*>(object);
-    return bar ? new ScrollBarAccessible(bar) : nullptr;
-}
-
 }  // namespace
 
 QColor focus_outline(const QPalette& palette) { return palette.color(QPalette::Highlight).darker(125); }
@@ -187,11 +142,6 @@ QColor focus_outline(const QPalette& palette) { return palette.color(QPalette::H
 QScrollBar* ScrollBarWidget::pressed() { return g_pressed_bar.data(); }
 
 ScrollBarWidget::ScrollBarWidget(QWidget* parent, ScrollBar& c) : QScrollBar(Qt::Horizontal, parent), c_(c) {
-    static const bool accessible = [] {
-        QAccessible::installFactory(scroll_bar_accessible);
-        return true;
-    }();
-    (void)accessible;
     auto* style = new SquareThumbStyle();  // over the application's style
     style->setParent(this);
     setStyle(style);
@@ -206,7 +156,8 @@ ScrollBarWidget::ScrollBarWidget(QWidget* parent, ScrollBar& c) : QScrollBar(Qt:
     QObject::connect(this, &QScrollBar::valueChanged, this, [this](int v) {
         if (syncing_) return;
         ScrollBar& b = c_;
-        deliver(b, [&b, v] { b.set_value(v); });
+        // Refused: the bar goes back to the level the game has.
+        if (!deliver(b, [&b, v] { b.set_value(v); })) update(Aspect::Value);
     });
 }
 

@@ -15,10 +15,13 @@ namespace rf {
 QColor focus_outline(const QPalette& palette);
 
 class ScrollBarWidget final : public QScrollBar, public ControlView {
+    Q_OBJECT
+
 public:
     ScrollBarWidget(QWidget* parent, ScrollBar& c);
     ~ScrollBarWidget() override;
     void update(Aspect what) override;
+    ScrollBar& control() const { return c_; }
 
     // The scroll bar the mouse is pressing right now, if any: a modal box
     // opened from inside that press must release it first, or the bar's

@@ -21,6 +21,8 @@ public:
     virtual std::unique_ptr<FormView> make_view(Form& form) = 0;
     // Modal; returns when the player dismissed it.
     virtual void message_box(std::string_view title, std::string_view text) = 0;
+    // Tells assistive technology one short sentence.
+    virtual void announce(std::string_view text) = 0;
     virtual Random& random() = 0;
     // Ends the program: the event loop stops, no handler runs afterwards.
     virtual void end() = 0;

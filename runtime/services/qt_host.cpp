@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <chrono>
 
+#include "runtime/controls/qt_accessible.h"
 #include "runtime/controls/qt_views.h"
 #include "runtime/services/runtime.h"
 
@@ -66,6 +67,11 @@ void QtHost::message_box(std::string_view title, std::string_view text) {
     box->setDefaultButton(QMessageBox::Ok);
     box->exec();
     retire_window(box);
+}
+
+void QtHost::announce(std::string_view text) {
+    if (!accessibility_active()) return;  // nobody to tell: not even the text is made
+    announce_to_assistive_technology(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
 void QtHost::end() {

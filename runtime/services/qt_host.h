@@ -24,6 +24,7 @@ public:
     std::unique_ptr<TimerEngine> make_timer(Timer& timer) override;
     std::unique_ptr<FormView> make_view(Form& form) override;
     void message_box(std::string_view title, std::string_view text) override;
+    void announce(std::string_view text) override;
     Random& random() override { return random_; }
     void end() override;
 

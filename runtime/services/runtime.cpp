@@ -34,7 +34,16 @@ void Runtime::collect() {
 void Runtime::message_box(std::string_view text) {
     if (ended_) return;
     flush_views();  // the player sees the state the message speaks of
+    struct Open {
+        int& count;
+        explicit Open(int& c) : count(++c) {}
+        ~Open() { --count; }
+    } open(boxes_open_);
     host_.message_box(kApplicationTitle, text);
+}
+
+void Runtime::announce(std::string_view text) {
+    if (!ended_) host_.announce(text);
 }
 
 void Runtime::flush_views() {

@@ -27,7 +27,13 @@ public:
     void retire(std::unique_ptr<Form> form);
 
     // Modal message box with one OK button under the application title.
+    // While it is open no input from the windows beneath reaches a handler
+    // (timers run on).
     void message_box(std::string_view text);
+    bool box_open() const { return boxes_open_ > 0; }
+    // One short sentence for assistive technology (a screen reader speaks
+    // it); the windows show nothing of it.
+    void announce(std::string_view text);
     void randomize() { host_.random().randomize(); }
     double rnd() { return host_.random().next(); }
 
@@ -47,6 +53,7 @@ private:
     Host& host_;
     bool ended_ = false;
     int depth_ = 0;
+    int boxes_open_ = 0;
     std::vector<std::unique_ptr<Form>> retired_;
     std::vector<Control*> stale_views_;
 };

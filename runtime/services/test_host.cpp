@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/controls/qt_accessible.h"
 #include "runtime/controls/qt_views.h"
 
 namespace rf {
@@ -56,6 +57,11 @@ void TestHost::message_box(std::string_view title, std::string_view text) {
     ++open_boxes_;
     if (on_box) on_box(boxes.back());
     --open_boxes_;
+}
+
+void TestHost::announce(std::string_view text) {
+    announcements.emplace_back(text);
+    if (widgets_) announce_to_assistive_technology(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
 void TestHost::advance(std::int64_t ms) {

@@ -47,6 +47,9 @@ public:
     std::unique_ptr<TimerEngine> make_timer(Timer& timer) override;
     std::unique_ptr<FormView> make_view(Form& form) override;
     void message_box(std::string_view title, std::string_view text) override;
+    // Recorded in order; with widgets, also told to assistive technology
+    // as the real program does.
+    void announce(std::string_view text) override;
     Random& random() override { return custom_random_ ? *custom_random_ : *random_; }
     void end() override { ended_ = true; }
 
@@ -62,6 +65,9 @@ public:
     std::vector<Box> boxes;
     std::function<void(const Box&)> on_box;
     int open_boxes() const { return open_boxes_; }
+
+    // Every sentence told to assistive technology, in order.
+    std::vector<std::string> announcements;
 
     TestClock clock;
     ScriptedRandom& scripted() { return *random_; }

@@ -66,7 +66,11 @@ BUS_LAUNCHERS = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-s
 # The events a screen reader listens to, asked for before the program
 # starts so that its bridge sends them from the first moment.
 EVENTS = ("object:children-changed", "object:state-changed:showing", "object:state-changed:focused",
-          "object:property-change:accessible-name")
+          "object:property-change:accessible-name", "object:announcement")
+
+# The captions the player can see on buttons; the hidden developer buttons
+# have others, and must raise nothing.
+SHOWN_BUTTONS = {"Start", "Stop", "Exit", "OK"}
 
 
 def inside(r: tuple[int, int, int, int], outer: tuple[int, int, int, int]) -> bool:
@@ -247,6 +251,26 @@ class Client:
         names = [action.getName(i) for i in range(action.nActions)]
         action.doAction(names.index("Press"))
 
+    def try_press(self, a) -> bool:
+        """Asks for a's Press: whether it was offered and reported done."""
+        try:
+            action = a.queryAction()
+            names = [action.getName(i) for i in range(action.nActions)]
+            return "Press" in names and bool(action.doAction(names.index("Press")))
+        except Exception:
+            return False
+
+    def said(self) -> list[str]:
+        """The sentences announced so far, in order: Qt's announcements where
+        it has them, else the notifications that showed."""
+        out = []
+        for kind, source, role, detail, data in self.heard(""):
+            if kind.startswith("object:announcement"):
+                out.append(data)
+            elif kind.startswith("object:state-changed:showing") and role == "notification" and detail == 1:
+                out.append(source)
+        return out
+
     def dump(self, a, depth: int = 0) -> list[str]:
         try:
             try:
@@ -347,11 +371,19 @@ class Accessibility(unittest.TestCase):
         fx, fy, _, _ = self.client.extents(frame)
         return fx + r[0], fy + r[1], r[2], r[3]
 
+    def alerts(self) -> list:
+        return [f for f in self.frames() if self.client.role(f) == "alert"]
+
+    def boxes_on_screen(self) -> list:
+        return [w for w in self.server.x.mapped() if w.name == TITLE and (w.width, w.height) != MAIN_SIZE]
+
     def children(self, frame) -> list[tuple[str, str]]:
         return [(self.client.role(c), c.name) for c in frame]
 
     def launch(self) -> None:
         self.server.xdotool("mousemove", 1014, 758)  # off every window
+        self.client.pump()
+        self.client.events.clear()  # what earlier programs said is theirs
         self.program = Program(self.server, BINARY, extra_env={
             "DBUS_SESSION_BUS_ADDRESS": self.buses.address,
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
@@ -547,6 +579,106 @@ class Accessibility(unittest.TestCase):
         self.wait(lambda: bar.queryValue().currentValue == 1.0, 1.0, "the bar back at level 1")
         self.assertEqual(self.program.stderr(), "")
 
+
+    def test_behind_a_refusals_box_no_way_in_reaches_the_game(self):
+        # A mouse cannot reach past a modal box; a screen reader's Press
+        # and a value set through AT-SPI must not either.
+        c = self.client
+        self.launch()
+        frame = self.wait_ready()
+        count = self.child(frame, "label", "0", self.on_screen(frame, HITS_1))
+        bar = self.child(frame, "scroll bar", "Level")
+        stop = self.child(frame, "push button", "Stop")
+        exit_button = self.child(frame, "push button", "Exit")
+        c.press(self.child(frame, "push button", "Start"))
+        vehicle = self.wait(lambda: self.child(frame, "image", "Vehicle 1"), 2.0, "Vehicle 1 in the tree")
+
+        bar.queryValue().currentValue = 2.0
+        self.wait(lambda: len(self.alerts()) == 1, 2.0, "the refusal's box")
+        self.assertEqual(bar.queryValue().currentValue, 2.0)
+
+        # Each of the four; a Press behind the box is not offered, so the
+        # request reports that it did nothing.
+        pressed = [name for name, a in (("Vehicle 1", vehicle), ("Stop", stop)) if c.try_press(a)]
+        bar.queryValue().currentValue = 3.0
+        if c.try_press(exit_button):
+            pressed.append("Exit")
+
+        most = {"alerts": 0, "boxes": 0}
+
+        def untouched() -> bool:
+            c.pump()
+            most["alerts"] = max(most["alerts"], len(self.alerts()))
+            most["boxes"] = max(most["boxes"], len(self.boxes_on_screen()))
+            return self.program.running() and count.name == "0" and bar.queryValue().currentValue == 2.0 \
+                and self.child(frame, "image", "Vehicle 1") is not None and most["alerts"] <= 1
+        held = stays(untouched, 1.5)
+        running = self.program.running()
+        self.assertTrue(held and not pressed,
+                        f"behind the box: Press reported done on {pressed}; running {running}" +
+                        (f", count {count.name!r}, bar {bar.queryValue().currentValue}, "
+                         f"alerts {most['alerts']}" if running else ""))
+        self.assertLessEqual(most["boxes"], 1, "two boxes on the screen")
+
+        # The box answered: the refusal falls back to level 1, and nothing
+        # that was tried behind it happens now.
+        alert = self.alerts()[0]
+        c.press(c.pyatspi.utils.findDescendant(alert, lambda a: c.role(a) == "push button"))
+        self.wait(lambda: not self.alerts(), 2.0, "the box to go")
+        self.wait(lambda: bar.queryValue().currentValue == 1.0, 1.0, "the bar back at level 1")
+        self.assertTrue(stays(lambda: not self.alerts() and not self.boxes_on_screen() and count.name == "0"
+                              and self.program.running(), 1.0), "a second box, a hit or the end after the box")
+        self.assertIn("showing", c.states(vehicle))
+
+        # Every way is open again.
+        self.assertTrue(self.wait(lambda: c.try_press(vehicle), 2.0, "a Press on Vehicle 1 once the box is gone"))
+        self.wait(lambda: count.name == "1", 2.0, "the hit")
+        self.assertEqual(self.program.stderr(), "")
+
+    def test_the_game_is_heard_once_per_change_and_not_per_tick(self):
+        c = self.client
+        self.launch()
+        frame = self.wait_ready()
+        self.wait(lambda: c.said() == ["Ready"], 2.0, "Ready at the end of the start-up mix phase")
+        expected = ["Ready", "Vehicle 1 in play"]
+        c.press(self.child(frame, "push button", "Start"))
+        self.wait(lambda: c.said() == expected, 2.0, "Vehicle 1 in play")
+        vehicle = self.child(frame, "image", "Vehicle 1")
+        self.assertTrue(stays(lambda: c.said() == expected, 1.0), f"said while moving: {c.said()[len(expected):]}")
+
+        # Six hits through its Press; the last completes the level.
+        for hit in range(1, 7):
+            expected.append(f"Vehicle 1: {hit} of 6 hits")
+            for attempt in range(5):
+                self.wait(lambda: c.try_press(vehicle), 2.0, "a Press on Vehicle 1")
+                try:
+                    self.wait(lambda: c.said()[:len(expected)] == expected, 1.0, f"hit {hit} heard")
+                    break
+                except Timeout:
+                    self.assertLess(attempt, 4, f"five presses and no hit {hit}: {c.said()}")
+        expected.append("Vehicle 1 leaves play")
+        self.wait(lambda: len(self.alerts()) == 1, 2.0, "the box of a completed level")
+        # The mix phase runs on behind the box.
+        expected.append("Ready")
+        self.wait(lambda: c.said() == expected, 3.0, "Vehicle 1 leaving, then Ready")
+        c.press(c.pyatspi.utils.findDescendant(self.alerts()[0], lambda a: c.role(a) == "push button"))
+        expected.append("Level 2")
+        self.wait(lambda: c.said() == expected, 2.0, "the level the game chose")
+
+        # A refused level falls back, and the level it lands on is said once.
+        self.wait(lambda: not self.alerts(), 2.0, "the box to go")
+        self.child(frame, "scroll bar", "Level").queryValue().currentValue = 3.0
+        alert = self.wait(lambda: (self.alerts() or [None])[0], 2.0, "the refusal of level 3")
+        c.press(c.pyatspi.utils.findDescendant(alert, lambda a: c.role(a) == "push button"))
+        expected.append("Level 2")
+        self.wait(lambda: c.said() == expected, 2.0, "the fall-back's level")
+        self.assertTrue(stays(lambda: c.said() == expected, 1.0), f"said afterwards: {c.said()[len(expected):]}")
+
+        # Hidden controls raised nothing: every button heard of is one the
+        # player can see.
+        buttons = {e[1] for e in c.heard("") if e[2] == "push button"}
+        self.assertLessEqual(buttons, SHOWN_BUTTONS, "events from hidden buttons")
+        self.assertEqual(self.program.stderr(), "")
 
 if __name__ == "__main__":
     sys.exit(e2e_main(sys.modules[__name__], __doc__))

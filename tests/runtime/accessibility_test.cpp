@@ -7,13 +7,23 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 #include <QAccessibleTextInterface>
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,9 +31,12 @@
 #include "runtime/controls/button.h"
 #include "runtime/controls/label.h"
 #include "runtime/controls/picture_box.h"
+#include "runtime/controls/qt_accessible.h"
+#include "runtime/controls/qt_form_widget.h"
 #include "runtime/controls/qt_painted_view.h"
 #include "runtime/controls/qt_views.h"
 #include "runtime/controls/scroll_bar.h"
+#include "runtime/services/qt_host.h"
 #include "runtime/services/runtime.h"
 #include "runtime/services/test_host.h"
 #include "windows/game.h"
@@ -45,18 +58,37 @@ struct Event {
     QAccessible::Event type;
     QAccessibleInterface* target;
     QString name;
-    QString removed, inserted;  // text updates
+    QString removed, inserted;    // text updates
+    std::optional<QString> said;  // what an announcement says
 };
 
 Event recorded(QAccessibleEvent& e) {
     QAccessibleInterface* target = e.accessibleInterface();
-    Event out{e.type(), target, target ? target->text(QAccessible::Name) : QString(), {}, {}};
+    Event out{e.type(), target, target ? target->text(QAccessible::Name) : QString(), {}, {}, {}};
     if (e.type() == QAccessible::TextUpdated) {
         const auto& update = static_cast<QAccessibleTextUpdateEvent&>(e);
         out.removed = update.textRemoved();
         out.inserted = update.textInserted();
     }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt's own announcement.
+    if (e.type() == QAccessible::Announcement) out.said = static_cast<QAccessibleAnnouncementEvent&>(e).message();
+#else
+    // A notification showing with its new name.
+    if (e.type() == QAccessible::ObjectShow && target && target->role() == QAccessible::Notification)
+        out.said = out.name;
+#endif
     return out;
+}
+
+// Whether the event is part of an announcement rather than about a control.
+bool announcing(const Event& e) {
+    return e.said || (e.target && e.target->role() == QAccessible::Notification) ||
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+           e.type == QAccessible::Announcement;
+#else
+           false;
+#endif
 }
 
 // Listens in the program while it lives, as a screen reader would through
@@ -75,7 +107,14 @@ public:
     std::vector<std::string> painted() const {
         std::vector<std::string> out;
         for (const Event& e : events)
-            if (e.target && !e.target->object()) out.push_back(describe(e));
+            if (e.target && !e.target->object() && !announcing(e)) out.push_back(describe(e));
+        return out;
+    }
+    // The sentences announced, in order.
+    std::vector<std::string> said() const {
+        std::vector<std::string> out;
+        for (const Event& e : events)
+            if (e.said) out.push_back(e.said->toStdString());
         return out;
     }
     static std::string describe(const Event& e) {
@@ -432,7 +471,10 @@ TEST_F(AccessibleGame, ACaptionChangeIsAnnouncedAndAMovementTickIsNot) {
     // A hit: the count's new caption, as a name and as a text change.
     w().imgCitadis.click();
     EXPECT_EQ(recorder.painted(), (Lines{"NameChanged 1", "TextUpdated 1 '0'->'1'"}));
-    for (const Event& e : recorder.events) EXPECT_EQ(e.target, of(w().lblHitsCitadis));
+    for (const Event& e : recorder.events)
+        if (!announcing(e)) {
+            EXPECT_EQ(e.target, of(w().lblHitsCitadis));
+        }
 
     // The same caption again tells nothing.
     recorder.events.clear();
@@ -463,6 +505,295 @@ TEST_F(AccessibleGame, WithNothingListeningNothingIsBuilt) {
         EXPECT_FALSE(dynamic_cast<const rf::PaintedView*>(c->view())->has_accessible()) << c->name();
     // It is there all the same for whoever asks (Stop set the count back).
     EXPECT_EQ(of(w().lblHitsCitadis)->text(QAccessible::Name), QStringLiteral("0"));
+}
+
+// ---- A message box holds every way in -------------------------------------
+
+// Whether assistive technology is offered a Press on it now.
+bool offers_press(QAccessibleInterface* a) {
+    QAccessibleActionInterface* action = a->actionInterface();
+    return action && action->actionNames().contains(QAccessibleActionInterface::pressAction());
+}
+
+TEST_F(AccessibleGame, BehindARefusalsBoxNoWayInReachesTheGame) {
+    // Five hits on level 1, then level 6 asked for through the bar's value:
+    // each way in is tried while the refusal's box is open.
+    start_vehicle_one();
+    for (int i = 0; i < 5; ++i) w().imgCitadis.click();
+    ASSERT_EQ(v().intHitsCitadis, 5);
+
+    auto press = [this](const rf::Control& c) {
+        return [this, &c] {
+            QAccessibleInterface* a = of(c);
+            EXPECT_FALSE(offers_press(a)) << c.name();
+            if (QAccessibleActionInterface* action = a->actionInterface())
+                action->doAction(QAccessibleActionInterface::pressAction());
+        };
+    };
+    // The work a button's press ends with, run behind the box.
+    auto click_widget = [this](const rf::Control& c) {
+        return [this, &c] { qobject_cast<QPushButton*>(view(w().form)->widget_of(c))->click(); };
+    };
+    struct Way {
+        const char* name;
+        std::function<void()> attempt;
+    };
+    const Way ways[] = {
+        {"press Vehicle 1", press(w().imgCitadis)},
+        {"press Stop", press(w().cmdStop)},
+        {"press Start", press(w().cmdGo)},
+        {"press Exit", press(w().cmdExit)},
+        {"press the hidden all-levels button", press(w().cmdAllLevels)},
+        {"set the level", [this] { of(w().hsbSpeed)->valueInterface()->setCurrentValue(3); }},
+        {"Stop's click", click_widget(w().cmdStop)},
+        {"Exit's click", click_widget(w().cmdExit)},
+    };
+    int most_open = 0;
+    bool tried = false;
+    host.on_box = [&](const rf::TestHost::Box&) {
+        most_open = std::max(most_open, host.open_boxes());
+        if (std::exchange(tried, true)) return;
+        for (const Way& way : ways) {
+            SCOPED_TRACE(way.name);
+            way.attempt();
+        }
+        QCoreApplication::processEvents();  // as the box's own event loop runs posted work
+    };
+    of(w().hsbSpeed)->valueInterface()->setCurrentValue(6);
+    QCoreApplication::processEvents();
+
+    ASSERT_TRUE(tried);
+    EXPECT_EQ(v().intHitsCitadis, 5);
+    EXPECT_EQ(w().lblHitsCitadis.caption(), "5");
+    EXPECT_TRUE(w().imgCitadis.visible());
+    EXPECT_TRUE(w().tmrCitadis.enabled());
+    EXPECT_FALSE(host.ended());
+    EXPECT_EQ(v().intLevelsOpen, 1);
+    // The refusals' own fall-back, one level at a time, and nothing else.
+    EXPECT_EQ(w().hsbSpeed.value(), 1);
+    std::vector<std::string> texts;
+    for (const auto& b : host.boxes) texts.push_back(b.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "You haven't completed the fifth level yet.", "You haven't completed the fourth level yet.",
+                         "You haven't completed the third level yet.", "You haven't completed the second level yet.",
+                         "You haven't completed the first level yet."}));
+    EXPECT_EQ(most_open, 1);
+
+    // With the boxes gone every way is open again.
+    EXPECT_TRUE(offers_press(of(w().imgCitadis)));
+    EXPECT_TRUE(offers_press(of(w().cmdStop)));
+    EXPECT_TRUE(offers_press(of(w().cmdExit)));
+}
+
+TEST_F(AccessibleGame, WorkAskedForBeforeABoxOpensIsRefusedWhenItRunsBehindIt) {
+    start_vehicle_one();
+    QAccessibleInterface* vehicle = of(w().imgCitadis);
+    ASSERT_TRUE(offers_press(vehicle));
+    vehicle->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    of(w().hsbSpeed)->valueInterface()->setCurrentValue(2);
+
+    // A box opens before the event loop gets to either; its own loop runs them.
+    int ran = 0;
+    host.on_box = [&](const rf::TestHost::Box&) {
+        QCoreApplication::processEvents();
+        ++ran;
+    };
+    rt.message_box("Level 6 is locked.");
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(v().intHitsCitadis, 0);
+    EXPECT_EQ(w().hsbSpeed.value(), 1);
+    EXPECT_EQ(host.boxes.size(), 1u);  // no refusal of its own
+}
+
+// The real program's box, modal over a window of its own design: its event
+// loop runs the work that assistive technology posted, and refuses it.
+constexpr rf::ControlRow kBehindRows[] = {
+    {.kind = rf::Kind::Button,
+     .name = "cmdGo",
+     .left = 300,
+     .top = 1500,
+     .width = 855,
+     .height = 615,
+     .caption = "Go",
+     .tab_index = 0},
+    {.kind = rf::Kind::ScrollBar,
+     .name = "hsbLevel",
+     .left = 1500,
+     .top = 1500,
+     .width = 1695,
+     .height = 255,
+     .min = 1,
+     .max = 6,
+     .value = 1,
+     .tab_index = 1,
+     .accessible_name = "Level"},
+    {.kind = rf::Kind::Picture,
+     .name = "imgTarget",
+     .left = 300,
+     .top = 300,
+     .width = 900,
+     .height = 900,
+     .accessible_name = "Target"},
+};
+constexpr rf::WindowDesign kBehindWindow{
+    .name = "frmBehind", .caption = "Behind", .client_width = 4500, .client_height = 2500, .controls = kBehindRows};
+
+TEST(AccessibleBehindARealBox, NothingAskedForThroughAssistiveTechnologyRunsWhileTheBoxIsOpen) {
+    rf::QtHost host;
+    rf::Runtime rt(host);
+    rf::FormSlot slot(rt, kBehindWindow);
+    int pictures = 0, buttons = 0, changes = 0;
+    slot->get<rf::PictureBox>("imgTarget").on_click = [&] { ++pictures; };
+    slot->get<rf::Button>("cmdGo").on_click = [&] { ++buttons; };
+    slot->get<rf::ScrollBar>("hsbLevel").on_change = [&] { ++changes; };
+    slot.show();
+    QCoreApplication::processEvents();
+    auto* view = dynamic_cast<rf::QtFormView*>(slot->view());
+    ASSERT_NE(view, nullptr);
+    QAccessibleInterface* picture =
+        dynamic_cast<rf::PaintedView*>(slot->get<rf::PictureBox>("imgTarget").view())->accessible();
+    QWidget* button_widget = view->widget_of(slot->get<rf::Button>("cmdGo"));
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(button_widget);
+    QAccessibleInterface* bar =
+        QAccessible::queryAccessibleInterface(view->widget_of(slot->get<rf::ScrollBar>("hsbLevel")));
+    ASSERT_TRUE(offers_press(picture));
+    ASSERT_TRUE(offers_press(button));
+
+    // Asked for before the box opens; run by its loop.
+    picture->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    bar->valueInterface()->setCurrentValue(4);
+    bool tried = false, offered = true;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        tried = box != nullptr;
+        // Asked for while it is open.
+        offered = offers_press(picture) || offers_press(button);
+        picture->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        bar->valueInterface()->setCurrentValue(5);
+        qobject_cast<QPushButton*>(button_widget)->click();  // how a press's animation ends
+        // Closed once the loop has run all of that.
+        QTimer::singleShot(0, [box] {
+            if (box) box->done(QMessageBox::Ok);
+        });
+    });
+    rt.message_box("Level 6 is locked.");
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(tried);
+    EXPECT_FALSE(offered);
+    EXPECT_EQ(pictures, 0);
+    EXPECT_EQ(buttons, 0);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(slot->get<rf::ScrollBar>("hsbLevel").value(), 1);
+    EXPECT_EQ(bar->valueInterface()->currentValue().toInt(), 1);
+
+    // Open again once it is gone.
+    EXPECT_TRUE(offers_press(picture));
+    picture->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pictures, 1);
+    slot.unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// ---- Where a press lands ---------------------------------------------------
+
+TEST_F(AccessibleGame, AVehicleIsPressedOnlyWhereAClickOnItCouldLand) {
+    // Level 2 has both vehicles in play, vehicle 1 drawn above vehicle 2.
+    v().intLevelsOpen = 2;
+    w().hsbSpeed.set_value(2);
+    w().cmdGo.click();
+    rf::PictureBox& one = w().imgCitadis;
+    rf::PictureBox& two = w().imgSiemens;
+    ASSERT_EQ(one.height(), two.height());
+    ASSERT_LT(two.width(), one.width());
+    const float right = w().form.client_width();
+    const float bottom = w().form.client_height();
+    auto at = [](rf::PictureBox& p, float left, float top) { p.move(left, top, p.width(), p.height()); };
+
+    struct Case {
+        const char* name;
+        std::function<void()> place;
+        bool pressable;
+    };
+    const Case cases[] = {
+        {"apart", [&] { at(one, 300, 1200), at(two, 5000, 2800); }, true},
+        {"wholly under vehicle 1", [&] { at(one, 3000, 2000), at(two, 3000 + 5 * 15, 2000); }, false},
+        {"half under vehicle 1", [&] { at(one, 3000, 2000), at(two, 3000 + 80 * 15, 2000); }, true},
+        {"outside the window on the right", [&] { at(one, 300, 1200), at(two, right + 300, 2000); }, false},
+        {"outside the window below", [&] { at(one, 300, 1200), at(two, 3000, bottom + 300); }, false},
+        {"partly outside the window", [&] { at(one, 300, 1200), at(two, right - 30 * 15, 2000); }, true},
+        {"under the Start button",
+         [&] {
+             at(one, 300, 1200);
+             two.move(w().cmdGo.left() + 60, w().cmdGo.top() + 60, 300, 300);
+         },
+         false},
+    };
+    auto* form = qobject_cast<rf::FormWidget*>(window());
+    ASSERT_NE(form, nullptr);
+    const auto* painted = dynamic_cast<const rf::PaintedView*>(two.view());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.place();
+        v().intHitsSiemens = 0;
+        QAccessibleInterface* a = of(two);
+        EXPECT_EQ(offers_press(a), c.pressable);
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(v().intHitsSiemens, c.pressable ? 1 : 0);
+        // One rule with the mouse: where a press would land, a click lands too.
+        const std::optional<QPoint> point = form->click_point(*painted);
+        EXPECT_EQ(point.has_value(), c.pressable);
+        if (!point) continue;
+        QTest::mouseClick(window(), Qt::LeftButton, {}, *point);
+        EXPECT_EQ(v().intHitsSiemens, 2);
+        EXPECT_TRUE(offers_press(of(one))) << "vehicle 1 stays pressable";
+    }
+}
+
+// ---- What the player is told ----------------------------------------------
+
+TEST_F(AccessibleGame, EachChangeIsAnnouncedOnceAndAMovementTickIsNot) {
+    Recorder recorder;
+    start_vehicle_one();
+    keep_heading_for(10);
+    w().imgCitadis.click();
+    keep_heading_for(10);
+    EXPECT_EQ(recorder.said(), (Lines{"Vehicle 1 in play", "Vehicle 1: 1 of 6 hits"}));
+    EXPECT_EQ(host.announcements.back(), "Vehicle 1: 1 of 6 hits");
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Each from a notification of the main window, not one of its controls,
+    // that keeps its sentence: read late, it still says what it said.
+    Lines kept;
+    for (const Event& e : recorder.events) {
+        if (!e.said) continue;
+        QAccessibleInterface* notification = e.target;
+        EXPECT_EQ(notification->role(), QAccessible::Notification);
+        EXPECT_EQ(notification->parent(), tree());
+        EXPECT_EQ(tree()->indexOfChild(notification), -1);
+        EXPECT_FALSE(notification->state().invisible);
+        kept.push_back(notification->text(QAccessible::Name).toStdString());
+    }
+    EXPECT_EQ(kept, recorder.said());
+#endif
+}
+
+TEST_F(AccessibleGame, AHiddenButtonTakesItsCaptionOnlyOnceShown) {
+    // Qt tells assistive technology of every caption a button takes; a
+    // hidden one has none to tell of.
+    auto* all = qobject_cast<QPushButton*>(view(w().form)->widget_of(w().cmdAllLevels));
+    ASSERT_NE(all, nullptr);
+    EXPECT_EQ(all->text(), QString());
+    w().cmdAllLevels.set_caption("All");
+    EXPECT_EQ(all->text(), QString());
+    w().cmdAllLevels.show();
+    EXPECT_EQ(all->text(), QStringLiteral("All"));
+    EXPECT_EQ(of(w().cmdAllLevels)->text(QAccessible::Name), QStringLiteral("All"));
+    EXPECT_EQ(qobject_cast<QPushButton*>(view(w().form)->widget_of(w().cmdGo))->text(), QStringLiteral("Start"));
 }
 
 // ---- Other windows and the designs -----------------------------------------

@@ -45,6 +45,9 @@ std::vector<std::size_t> play_an_hour(bool widgets) {
             if (w.imgCitadis.visible()) w.imgCitadis.click(), ++hits;
             if (w.imgSiemens.visible()) w.imgSiemens.click(), ++hits;
             if (widgets) QApplication::processEvents();  // let the widgets repaint
+            // The host's record of what assistive technology was told is
+            // the test's, not the game's heap: emptied as it fills.
+            host.announcements.clear();
         }
         heap.push_back(heap_in_use());
     }
