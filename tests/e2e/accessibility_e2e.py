@@ -391,9 +391,12 @@ class Accessibility(unittest.TestCase):
         })
 
     def wait_ready(self):
-        """The main window past the mix phase: Start can be pressed."""
+        """The main window past the mix phase: Start can be pressed. The
+        window loads with the mix phase under way (Start disabled, the
+        covers up), so the covers gone and Start enabled mean it has ended;
+        the covers' second is not waited for, as a busy machine may read the
+        tree only after it."""
         frame = self.wait(self.main_frame, 8.0, "the main window in the accessible tree")
-        self.wait(lambda: self.child(frame, "label", "Loading...") is not None, 3.0, "the 'Loading...' covers")
         self.wait(lambda: self.child(frame, "label", "Loading...") is None
                   and "sensitive" in self.client.states(self.child(frame, "push button", "Start")),
                   3.0, "the covers to go and Start to be enabled")
