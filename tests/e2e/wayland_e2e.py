@@ -29,7 +29,7 @@ import subprocess
 import sys
 import time
 import unittest
-from typing import Callable, Optional
+from typing import Optional
 
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -48,9 +48,8 @@ from rockfling_e2e import (  # noqa: E402
     centre,
     is_black,
     is_grey_text,
-    is_ink,
 )
-from wayland_harness import BACKGROUND, NoDisplay, Weston, runs, window_frames  # noqa: E402
+from wayland_harness import NoDisplay, Weston, runs, window_frames  # noqa: E402
 from xharness import Image, Program, Timeout, XServer, e2e_main, run_then, stays, wait_until  # noqa: E402
 
 BINARY = ""

@@ -160,18 +160,6 @@ class NoDisplay:
 # Finding windows from the pixels weston shows
 
 
-def bbox_of(image: Image, test) -> Optional[tuple[int, int, int, int]]:
-    """(left, top, width, height) of the pixels passing `test`, or None."""
-    left, top, right, bottom = image.width, image.height, -1, -1
-    for y in range(image.height):
-        row = image.row(y)
-        xs = [i // 3 for i in range(0, len(row), 3) if test((row[i], row[i + 1], row[i + 2]))]
-        if xs:
-            left, right = min(left, xs[0]), max(right, xs[-1])
-            top, bottom = min(top, y), y
-    return None if right < 0 else (left, top, right - left + 1, bottom - top + 1)
-
-
 def runs(row: bytes, colour: tuple[int, int, int]) -> list[tuple[int, int]]:
     """(start, length) of every run of `colour` in a row of packed RGB."""
     px = bytes(colour)
