@@ -159,7 +159,10 @@ class Identity(WaylandTest):
         # there: the X server sees the game, and its WM_CLASS class is the
         # entry's StartupWMClass.
         self.server = self.start(XServer())
-        self.launch(args=("-platform", "xcb"), server=self.server)
+        # A session bus of its own: without one D-Bus would start one for
+        # the program, which would outlive the test.
+        buses = self.start(Buses(self.server))
+        self.launch({"DBUS_SESSION_BUS_ADDRESS": buses.address}, args=("-platform", "xcb"), server=self.server)
         main = wait_until(lambda: next((w for w in self.server.x.mapped()
                                         if w.name == TITLE and (w.width, w.height) == MAIN_SIZE), None),
                           8.0, "the main window on X")
