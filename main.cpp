@@ -1,19 +1,11 @@
 // Rockfling: opens the splash window and runs until the player leaves.
-// --help and --version are answered before Qt starts, so they need no display.
-#include <cstdio>
-
-#include "runtime/services/command_line.h"
+// --help and --version are answered before Qt starts, so they need no
+// display; Qt takes its own options; anything else is refused.
 #include "runtime/services/qt_host.h"
 #include "windows/game.h"
 
 int main(int argc, char** argv) {
-    const rf::CommandLine command = rf::read_command_line(argc, argv, ROCKFLING_VERSION);
-    if (!command.run) {
-        std::fputs(command.output.c_str(), stdout);
-        std::fputs(command.error.c_str(), stderr);
-        return command.status;
-    }
-    return rf::run_qt_program(argc, argv, [](rf::Runtime& runtime) {
+    return rf::run_program(argc, argv, ROCKFLING_VERSION, [](rf::Runtime& runtime) {
         auto game = std::make_shared<rockfling::Game>(runtime);
         game->start();
         return std::shared_ptr<void>(game);

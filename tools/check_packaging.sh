@@ -48,8 +48,7 @@ done
 program="$work/prefix/bin/rockfling"
 [ -x "$program" ] || fail "program not executable"
 
-# --help and --version answer with no display at all; anything else is
-# refused with one line naming it, and status 2.
+# --help and --version answer with no display at all.
 nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 "${nodisplay[@]}" "$program" --version >"$work/out" 2>"$work/err" || fail "--version exited $?"
 version="$(cat "$work/out")"
@@ -64,9 +63,14 @@ options="$(grep -oE '^ +(-[a-z], )?--[a-z-]+' "$work/help" | grep -oE -- '--?[a-
 for o in $options; do
   grep -qE -- "(^|[ ,])$o([ ,]|$)" "$work/man.txt" || fail "the manual page does not list $o"
 done
+# What is left once Qt has taken its own options is refused: Qt must start
+# to take them, so this runs on its offscreen platform, which needs no
+# display either.
+mkdir -m 700 "$work/runtime"
+offscreen=("${nodisplay[@]}" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime")
 for arg in --foo -x level1; do
   status=0
-  "${nodisplay[@]}" "$program" "$arg" >"$work/out" 2>"$work/err" || status=$?
+  "${offscreen[@]}" "$program" -style fusion "$arg" >"$work/out" 2>"$work/err" || status=$?
   [ "$status" -eq 2 ] || fail "'$arg' exited $status, not 2"
   [ ! -s "$work/out" ] || fail "'$arg' wrote to stdout"
   [ "$(wc -l <"$work/err")" -eq 1 ] && grep -qF -- "'$arg'" "$work/err" || fail "'$arg': $(cat "$work/err")"
@@ -150,6 +154,9 @@ for pattern in "Liberation Sans" "DejaVu Sans:bold" "DejaVu Sans Condensed"; do
   [[ ",${match%%|*}," == *",$family,"* ]] || fail "fontconfig has no $family here: $pattern gives $match"
   depends_on "the $pattern face" "${match#*|}"
 done
+
+# In a Wayland session Qt runs the game natively with its Wayland plugin.
+[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland" ] || fail "package Recommends: $(dpkg-deb -f "$deb" Recommends)"
 
 # lintian must say nothing at all: no error, warning, or anything else it
 # shows by default. As root it would add a note about running as root, so

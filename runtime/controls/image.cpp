@@ -1,4 +1,6 @@
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QString>
 #include <map>
 
@@ -13,10 +15,24 @@ Image::Image(std::string name, std::unique_ptr<Pixels> pixels) : name_(std::move
 
 Image::~Image() = default;
 
+namespace {
+
+// Decodes a picture by the format its name gives. Guessing from the
+// contents would first ask every image format plugin Qt has (GIF, ICO,
+// JPEG, ...), loading each: milliseconds before the first window shows,
+// for formats the game never uses.
+QImage decode(const QString& path) {
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+}  // namespace
+
 const QPixmap& Image::Pixels::for_screen(qreal device_pixel_ratio) const {
     if (pixmap.isNull()) {
         QImage two;
-        if (device_pixel_ratio > 1.0 && !two_path.isEmpty()) two = QImage(two_path);
+        if (device_pixel_ratio > 1.0 && !two_path.isEmpty()) two = decode(two_path);
         if (!two.isNull()) {
             pixmap = QPixmap::fromImage(two);
             pixmap.setDevicePixelRatio(2.0);
@@ -35,7 +51,7 @@ std::shared_ptr<const Image> Image::load(std::string_view name) {
 
     const QString path = QStringLiteral(":/") + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     auto pixels = std::make_unique<Pixels>();
-    pixels->one = QImage(path);
+    pixels->one = decode(path);
     const int dot = path.lastIndexOf(u'.');
     const QString path2 =
         dot < 0 ? path + QStringLiteral("@2x") : path.left(dot) + QStringLiteral("@2x") + path.mid(dot);

@@ -9,14 +9,16 @@ namespace {
 constexpr std::string_view program = "rockfling";
 
 constexpr std::string_view help_text =
-    "Usage: rockfling [--help | --version]\n"
+    "Usage: rockfling [--help | --version] [Qt's options]\n"
     "Rockfling, an arcade game: click the trams and trains that wander over the window.\n"
     "\n"
     "  -h, --help     print this help and exit\n"
     "      --version  print the program's name and version and exit\n"
     "\n"
     "Without options the game starts; it is played with the mouse and takes no\n"
-    "other options and no arguments.\n";
+    "arguments. The options every Qt program takes are taken here too, among\n"
+    "them -platform NAME, -style NAME, -reverse, -session ID, -display DISPLAY\n"
+    "and -qwindowgeometry GEOMETRY; anything else is refused.\n";
 
 CommandLine refuse(std::string_view what, std::string_view arg) {
     CommandLine c;
@@ -26,11 +28,21 @@ CommandLine refuse(std::string_view what, std::string_view arg) {
     return c;
 }
 
+CommandLine refuse(std::string_view arg) {
+    return arg.size() > 1 && arg.front() == '-' ? refuse("unknown option", arg) : refuse("unexpected argument", arg);
+}
+
 CommandLine answer(std::string text) {
     CommandLine c;
     c.run = false;
     c.output = std::move(text);
     return c;
+}
+
+std::vector<std::string_view> after_program_name(int argc, const char* const* argv) {
+    std::vector<std::string_view> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return args;
 }
 
 }  // namespace
@@ -45,19 +57,29 @@ CommandLine read_command_line(std::span<const std::string_view> args, std::strin
             return answer(std::string(help_text));
         } else if (arg == "--version") {
             return answer(std::string(program) + " " + std::string(version) + "\n");
-        } else if (arg.size() > 1 && arg.front() == '-') {
-            return refuse("unknown option", arg);
-        } else {
-            return refuse("unexpected argument", arg);
         }
     }
     return CommandLine{};
 }
 
+CommandLine read_arguments_left(std::span<const std::string_view> args) {
+    bool options_ended = false;
+    for (std::string_view arg : args) {
+        if (options_ended) return refuse("unexpected argument", arg);
+        if (arg != "--") return refuse(arg);
+        options_ended = true;
+    }
+    return CommandLine{};
+}
+
 CommandLine read_command_line(int argc, const char* const* argv, std::string_view version) {
-    std::vector<std::string_view> args;
-    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    const std::vector<std::string_view> args = after_program_name(argc, argv);
     return read_command_line(std::span<const std::string_view>(args), version);
+}
+
+CommandLine read_arguments_left(int argc, const char* const* argv) {
+    const std::vector<std::string_view> args = after_program_name(argc, argv);
+    return read_arguments_left(std::span<const std::string_view>(args));
 }
 
 }  // namespace rf

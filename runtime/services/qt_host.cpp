@@ -7,9 +7,11 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <chrono>
+#include <cstdio>
 
 #include "runtime/controls/qt_accessible.h"
 #include "runtime/controls/qt_views.h"
+#include "runtime/services/command_line.h"
 #include "runtime/services/runtime.h"
 
 namespace rf {
@@ -80,9 +82,24 @@ void QtHost::end() {
     QCoreApplication::exit(0);
 }
 
-int run_qt_program(int argc, char** argv, const std::function<std::shared_ptr<void>(Runtime&)>& start) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Rockfling"));
+namespace {
+
+// `refuse_left`: the game takes no arguments, so whatever Qt leaves of the
+// command line is refused before any window opens.
+int run_application(int argc, char** argv, bool refuse_left,
+                    const std::function<std::shared_ptr<void>(Runtime&)>& start) {
+    QApplication app(argc, argv);  // takes Qt's own options out of argc and argv
+    if (refuse_left) {
+        const CommandLine left = read_arguments_left(argc, argv);
+        if (!left.run) {
+            std::fputs(left.error.c_str(), stderr);
+            return left.status;
+        }
+    }
+    QApplication::setApplicationName(QStringLiteral("Rockfling"));  // X11's WM_CLASS: "rockfling", "Rockfling"
+    // The installed desktop entry's name: a Wayland compositor matches the
+    // windows to the entry (icon, name, grouping) by this app id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.rockfling.Rockfling"));
     QApplication::setQuitOnLastWindowClosed(false);  // only End stops the program
     QtHost host;
     Runtime runtime(host);
@@ -93,6 +110,23 @@ int run_qt_program(int argc, char** argv, const std::function<std::shared_ptr<vo
     // has ended, so delete them now.
     delete_retired_windows();
     return status;
+}
+
+}  // namespace
+
+int run_qt_program(int argc, char** argv, const std::function<std::shared_ptr<void>(Runtime&)>& start) {
+    return run_application(argc, argv, false, start);
+}
+
+int run_program(int argc, char** argv, std::string_view version,
+                const std::function<std::shared_ptr<void>(Runtime&)>& start) {
+    const CommandLine command = read_command_line(argc, argv, version);
+    if (!command.run) {
+        std::fputs(command.output.c_str(), stdout);
+        std::fputs(command.error.c_str(), stderr);
+        return command.status;
+    }
+    return run_application(argc, argv, true, start);
 }
 
 }  // namespace rf

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "runtime/services/host.h"
 #include "runtime/services/random.h"
@@ -33,10 +34,18 @@ private:
     ClockRandom random_{clock_};
 };
 
-// Creates the Qt application, lets `start` build the program (what it
+// Creates the Qt application (which takes Qt's own options out of argc and
+// argv and leaves the rest alone), lets `start` build the program (what it
 // returns is kept alive until the event loop has ended, and destroyed before
 // the application) and runs the event loop until the program ends. Returns
 // the process's exit status.
 int run_qt_program(int argc, char** argv, const std::function<std::shared_ptr<void>(Runtime&)>& start);
+
+// The same for a program that takes no arguments of its own: --help and
+// --version are answered before Qt starts (they need no display), and
+// whatever Qt leaves of the command line is refused with one line on
+// standard error and status 2, before any window opens.
+int run_program(int argc, char** argv, std::string_view version,
+                const std::function<std::shared_ptr<void>(Runtime&)>& start);
 
 }  // namespace rf

@@ -180,7 +180,10 @@ class Client:
 
     def __init__(self, buses: Buses):
         # libatspi finds the buses from the environment, once, on import.
-        os.environ["DISPLAY"] = buses.env["DISPLAY"]
+        if "DISPLAY" in buses.env:
+            os.environ["DISPLAY"] = buses.env["DISPLAY"]
+        else:  # a Wayland session: no X server to ask for the bus
+            os.environ.pop("DISPLAY", None)
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = buses.address
         os.environ.pop("AT_SPI_BUS_ADDRESS", None)
         warnings.filterwarnings("ignore", category=DeprecationWarning)  # pyatspi's own calls

@@ -58,3 +58,20 @@ if(NOT ROCKFLING_ATSPI_PYTHON OR NOT ROCKFLING_DBUS_DAEMON OR NOT ROCKFLING_ATSP
 endif()
 
 rockfling_e2e_test(Accessibility 120 ${ROCKFLING_ATSPI_PYTHON} accessibility_e2e.py)
+
+# On Wayland: the program as a native Wayland client (Qt's wayland plugin)
+# of a private weston, each test with its own compositor, buses and game.
+# Identity reads the app id from the protocol and WM_CLASS from X; Headless
+# plays through AT-SPI on weston's headless backend; Seat and Dense nest
+# weston in a private Xvfb, whose pointer and keyboard are a real seat, and
+# judge what weston shows, Dense at output scale 2.
+find_program(ROCKFLING_WESTON weston)
+find_file(ROCKFLING_QT_WAYLAND libqwayland-generic.so
+  PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms NO_DEFAULT_PATH)
+if(NOT ROCKFLING_WESTON OR NOT ROCKFLING_QT_WAYLAND)
+  message(STATUS "Wayland end-to-end tests skipped: they need weston and qt6-wayland")
+  return()
+endif()
+foreach(group Identity Headless Seat Dense)
+  rockfling_e2e_test(Wayland${group} 120 ${ROCKFLING_ATSPI_PYTHON} wayland_e2e.py ${group})
+endforeach()

@@ -549,12 +549,13 @@ class XServer:
     """Xvfb on a display number it picks itself (-displayfd), so runs side by
     side never collide."""
 
-    def __init__(self):
+    def __init__(self, width: int = SCREEN_W, height: int = SCREEN_H):
+        self.width, self.height = width, height
         if not shutil.which("Xvfb"):
             raise RuntimeError("Xvfb is not installed")
         read_fd, write_fd = os.pipe()
         self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24",
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24",
              "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
         os.close(write_fd)
@@ -613,9 +614,10 @@ class XServer:
 class Program:
     """The game under test, on the given server, with a private runtime
     folder and an xcb platform whatever the calling environment says.
-    `extra_env` is set on top (after the caller's QT_ variables are gone)."""
+    `extra_env` is set on top (after the caller's QT_ variables are gone);
+    `args` are its command line's arguments."""
 
-    def __init__(self, server: XServer, binary: str, extra_env: Optional[dict] = None):
+    def __init__(self, server: XServer, binary: str, extra_env: Optional[dict] = None, args: tuple = ()):
         self.server = server
         self.runtime_dir = tempfile.mkdtemp(prefix="rockfling-e2e-")
         os.chmod(self.runtime_dir, 0o700)
@@ -632,7 +634,7 @@ class Program:
         self.stderr_path = os.path.join(self.runtime_dir, "stderr.txt")
         self._stderr = open(self.stderr_path, "wb")
         self.started = time.monotonic()
-        self.proc = subprocess.Popen([binary], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+        self.proc = subprocess.Popen([binary, *args], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                      stderr=self._stderr, start_new_session=True)
 
     def running(self) -> bool:

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,7 +12,7 @@
 
 namespace {
 
-constexpr std::string_view help_first_line = "Usage: rockfling [--help | --version]\n";
+constexpr std::string_view help_first_line = "Usage: rockfling [--help | --version] [Qt's options]\n";
 
 struct Case {
     std::vector<std::string_view> args;
@@ -18,7 +22,24 @@ struct Case {
     std::string_view error;          // the whole standard error
 };
 
-TEST(CommandLine, AnswersHelpAndVersionAndRefusesEverythingElse) {
+std::string shown(const std::vector<std::string_view>& args) {
+    std::string s;
+    for (auto a : args) s += " '" + std::string(a) + "'";
+    return s;
+}
+
+void expect(const rf::CommandLine& got, const Case& c) {
+    EXPECT_EQ(got.run, c.run) << shown(c.args);
+    EXPECT_EQ(got.status, c.status) << shown(c.args);
+    EXPECT_EQ(got.error, c.error) << shown(c.args);
+    if (c.output_starts.empty()) {
+        EXPECT_EQ(got.output, "") << shown(c.args);
+    } else {
+        EXPECT_EQ(got.output.substr(0, c.output_starts.size()), c.output_starts) << shown(c.args);
+    }
+}
+
+TEST(CommandLine, BeforeQtAnswersHelpAndVersionAndLeavesTheRestToQt) {
     const Case cases[] = {
         {{}, true, 0, "", ""},
         {{"--"}, true, 0, "", ""},
@@ -27,40 +48,49 @@ TEST(CommandLine, AnswersHelpAndVersionAndRefusesEverythingElse) {
         {{"--version"}, false, 0, "rockfling 9.8.7\n", ""},
         {{"--version", "--help"}, false, 0, "rockfling 9.8.7\n", ""},
         {{"--help", "--foo"}, false, 0, help_first_line, ""},
+        // Whether --foo is one of Qt's only Qt can tell; --help answers
+        // with no display whatever else the line holds.
+        {{"--foo", "--help"}, false, 0, help_first_line, ""},
+        {{"-style", "fusion", "--version"}, false, 0, "rockfling 9.8.7\n", ""},
+        {{"--foo"}, true, 0, "", ""},
+        {{"-platform", "offscreen"}, true, 0, "", ""},
+        {{"-session", "1a2b3c_4d5e"}, true, 0, "", ""},
+        {{"level6"}, true, 0, "", ""},
+        {{"--help=all"}, true, 0, "", ""},
+        {{"--he"}, true, 0, "", ""},
+        // After "--" nothing is an option, so nothing is Qt's.
+        {{"--", "--help"}, false, 2, "", "rockfling: unexpected argument '--help' (try --help)\n"},
+        {{"--", "-style", "fusion"}, false, 2, "", "rockfling: unexpected argument '-style' (try --help)\n"},
+        {{"--", ""}, false, 2, "", "rockfling: unexpected argument '' (try --help)\n"},
+    };
+    for (const auto& c : cases) expect(rf::read_command_line(c.args, "9.8.7"), c);
+}
+
+TEST(CommandLine, WhatQtLeavesIsRefused) {
+    const Case cases[] = {
+        {{}, true, 0, "", ""},
+        {{"--"}, true, 0, "", ""},
         {{"--foo"}, false, 2, "", "rockfling: unknown option '--foo' (try --help)\n"},
-        {{"--foo", "--help"}, false, 2, "", "rockfling: unknown option '--foo' (try --help)\n"},
-        {{"-platform", "offscreen"}, false, 2, "", "rockfling: unknown option '-platform' (try --help)\n"},
-        {{"--help=all"}, false, 2, "", "rockfling: unknown option '--help=all' (try --help)\n"},
-        {{"--he"}, false, 2, "", "rockfling: unknown option '--he' (try --help)\n"},
+        {{"--foo", "bar"}, false, 2, "", "rockfling: unknown option '--foo' (try --help)\n"},
         {{"-v"}, false, 2, "", "rockfling: unknown option '-v' (try --help)\n"},
         {{"level6"}, false, 2, "", "rockfling: unexpected argument 'level6' (try --help)\n"},
         {{"-"}, false, 2, "", "rockfling: unexpected argument '-' (try --help)\n"},
         {{""}, false, 2, "", "rockfling: unexpected argument '' (try --help)\n"},
-        {{"--", "--help"}, false, 2, "", "rockfling: unexpected argument '--help' (try --help)\n"},
+        {{"--", "-v"}, false, 2, "", "rockfling: unexpected argument '-v' (try --help)\n"},
     };
-    for (const auto& c : cases) {
-        std::string shown;
-        for (auto a : c.args) shown += " '" + std::string(a) + "'";
-        const rf::CommandLine got = rf::read_command_line(c.args, "9.8.7");
-        EXPECT_EQ(got.run, c.run) << shown;
-        EXPECT_EQ(got.status, c.status) << shown;
-        EXPECT_EQ(got.error, c.error) << shown;
-        if (c.output_starts.empty()) {
-            EXPECT_EQ(got.output, "") << shown;
-        } else {
-            EXPECT_EQ(got.output.substr(0, c.output_starts.size()), c.output_starts) << shown;
-        }
-    }
+    for (const auto& c : cases) expect(rf::read_arguments_left(c.args), c);
 }
 
 TEST(CommandLine, HelpNamesEveryOptionItAccepts) {
     const std::string help = rf::read_command_line(std::vector<std::string_view>{"--help"}, "1.0.0").output;
     for (std::string_view option : {"-h, --help", "--version"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
-        // What the help names is accepted, not refused.
+        // What the help names is answered, not left for Qt.
         const std::string_view name = option.substr(option.rfind(' ') + 1);
-        EXPECT_EQ(rf::read_command_line(std::vector<std::string_view>{name}, "1.0.0").status, 0) << name;
+        EXPECT_FALSE(rf::read_command_line(std::vector<std::string_view>{name}, "1.0.0").run) << name;
     }
+    for (std::string_view qt_option : {"-platform", "-style", "-reverse", "-session", "-display", "-qwindowgeometry"})
+        EXPECT_NE(help.find(qt_option), std::string::npos) << qt_option;
     EXPECT_EQ(help.back(), '\n');
 }
 
@@ -71,8 +101,78 @@ TEST(CommandLine, MainsArgumentsSkipTheProgramName) {
     const char* const bare[] = {"--version"};
     EXPECT_TRUE(rf::read_command_line(1, bare, "1.0.0").run);
     EXPECT_TRUE(rf::read_command_line(0, nullptr, "1.0.0").run);
+    EXPECT_TRUE(rf::read_arguments_left(1, bare).run);
+    EXPECT_TRUE(rf::read_arguments_left(0, nullptr).run);
     const char* const two[] = {"rockfling", "a", "b"};
-    EXPECT_EQ(rf::read_command_line(3, two, "1.0.0").error, "rockfling: unexpected argument 'a' (try --help)\n");
+    EXPECT_EQ(rf::read_arguments_left(3, two).error, "rockfling: unexpected argument 'a' (try --help)\n");
+}
+
+// The whole command line as the program reads it: a program that starts as
+// the game does (offscreen) prints what Qt made of its options instead of
+// playing. Qt must take its own; whatever it leaves is refused before any
+// window opens.
+struct Launch {
+    QStringList args;
+    int status;
+    std::string_view output;  // standard output, or its start when it ends in "..."
+    std::string_view error;   // the whole standard error
+};
+
+TEST(CommandLine, QtTakesItsOwnOptionsAndTheRestIsRefused) {
+    const std::string_view plain = "platform=offscreen style=fusion direction=ltr session=\n";
+    const Launch runs[] = {
+        {{}, 0, plain, ""},
+        {{"--"}, 0, plain, ""},
+        {{"-style", "windows"}, 0, "platform=offscreen style=windows direction=ltr session=\n", ""},
+        {{"-style=windows"}, 0, "platform=offscreen style=windows direction=ltr session=\n", ""},
+        {{"-reverse"}, 0, "platform=offscreen style=fusion direction=rtl session=\n", ""},
+        {{"-platform", "minimal"}, 0, "platform=minimal style=fusion direction=ltr session=\n", ""},
+        {{"-qwindowgeometry", "300x200+10+10"}, 0, plain, ""},
+        {{"-qwindowtitle", "Tram"}, 0, plain, ""},
+        // What a session manager runs to restore a session.
+        {{"-session", "10d2c3e4f5a6b7c8d9e0f1_12345678"},
+         0,
+         "platform=offscreen style=fusion direction=ltr session=10d2c3e4f5a6b7c8d9e0f1\n",
+         ""},
+        {{"-style", "windows", "-reverse", "-session", "abc", "--"},
+         0,
+         "platform=offscreen style=windows direction=rtl session=abc\n",
+         ""},
+        {{"foo"}, 2, "", "rockfling: unexpected argument 'foo' (try --help)\n"},
+        {{"--foo"}, 2, "", "rockfling: unknown option '--foo' (try --help)\n"},
+        {{"-style", "windows", "-x"}, 2, "", "rockfling: unknown option '-x' (try --help)\n"},
+        {{"-reverse", "level6"}, 2, "", "rockfling: unexpected argument 'level6' (try --help)\n"},
+        {{"--", "-reverse"}, 2, "", "rockfling: unexpected argument '-reverse' (try --help)\n"},
+        // Answered before Qt starts: the platform asked for, which cannot
+        // start here, is never loaded.
+        {{"-platform", "xcb", "--version"}, 0, "rockfling 9.8.7\n", ""},
+        {{"foo", "--help"}, 0, "Usage: rockfling ...", ""},
+    };
+    QTemporaryDir runtime_dir;
+    ASSERT_TRUE(runtime_dir.isValid());
+    for (const auto& r : runs) {
+        const std::string line = r.args.join(' ').toStdString();
+        QProcess probe;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_RUNTIME_DIR", runtime_dir.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QT_STYLE_OVERRIDE", "fusion");  // whatever the platform's default; -style wins over it
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        probe.setProcessEnvironment(env);
+        probe.start(ROCKFLING_OPTIONS_PROBE, r.args);
+        ASSERT_TRUE(probe.waitForFinished(30000)) << line;
+        EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit) << line;
+        EXPECT_EQ(probe.exitCode(), r.status) << line;
+        const std::string out = probe.readAllStandardOutput().toStdString();
+        if (r.output.ends_with("...")) {
+            const std::string_view start = r.output.substr(0, r.output.size() - 3);
+            EXPECT_EQ(out.substr(0, start.size()), start) << line;
+        } else {
+            EXPECT_EQ(out, r.output) << line;
+        }
+        EXPECT_EQ(probe.readAllStandardError().toStdString(), r.error) << line;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,559 @@
+#!/usr/bin/env python3
+"""Rockfling on Wayland: the real program as a native Wayland client of a
+private weston, with a private D-Bus session and accessibility bus where a
+test reads or plays it through AT-SPI.
+
+    /usr/bin/python3 tests/e2e/wayland_e2e.py build/rockfling [--artifacts DIR] [Group[.test] ...]
+
+Groups:
+  Identity  the app id the game gives the compositor, read from the protocol
+            log, and its WM_CLASS on X, both against the desktop entry;
+  Headless  headless weston (no seat): level 1 played through AT-SPI, a
+            level refused, Exit;
+  Seat      weston nested in a private Xvfb, a real seat: real clicks and
+            keys, the window found and judged from the pixels weston shows;
+  Dense     the same at output scale 2: the game's 2x pictures and 2x
+            cross-hair.
+
+pyatspi is Debian's python3-pyatspi: run this with the python it is
+installed for. A failing test leaves a screenshot (when there is a screen)
+and weston's log in DIR (default: e2e-failures beside the program).
+"""
+
+from __future__ import annotations
+
+import glob
+import os
+import re
+import subprocess
+import sys
+import time
+import unittest
+from typing import Optional
+
+sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from accessibility_e2e import Accessibility, Buses, Client  # noqa: E402
+from rockfling_e2e import (  # noqa: E402
+    COVERS,
+    FIELD,
+    HITS_1,
+    LEVEL_BAR,
+    LEVEL_LABEL,
+    MAIN_SIZE,
+    START,
+    TITLE,
+    VEHICLE_1_SIZE,
+    centre,
+    is_black,
+    is_grey_text,
+)
+from wayland_harness import NoDisplay, Weston, runs, window_frames  # noqa: E402
+from xharness import Image, Program, Timeout, XServer, e2e_main, run_then, stays, wait_until  # noqa: E402
+
+BINARY = ""
+ARTIFACTS = ""
+
+SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+WHITE = (255, 255, 255)
+
+
+def desktop_entry() -> tuple[str, dict[str, str]]:
+    """The desktop entry's id (its file name without .desktop) and its keys."""
+    [path] = glob.glob(os.path.join(SOURCE, "desktop", "*.desktop"))
+    keys = {}
+    with open(path) as f:
+        for line in f:
+            if "=" in line and not line.startswith("#"):
+                k, v = line.rstrip("\n").split("=", 1)
+                keys[k] = v
+    return os.path.basename(path)[: -len(".desktop")], keys
+
+
+def app_ids(protocol_log: str) -> list[str]:
+    """Every app id the client gave its toplevels, in order, from a
+    WAYLAND_DEBUG=1 log."""
+    return re.findall(r"-> xdg_toplevel@\d+\.set_app_id\(\"([^\"]*)\"\)", protocol_log)
+
+
+def toplevels(protocol_log: str) -> int:
+    return len(re.findall(r"-> xdg_surface@\d+\.get_toplevel\(", protocol_log))
+
+
+class WaylandTest(unittest.TestCase):
+    """Ends whatever a test started, last started first, however it ended,
+    and keeps what shows what went wrong."""
+
+    def run(self, result=None):
+        self.started: list = []  # things with stop(), in the order started
+        self.program: Optional[Program] = None
+        self.weston: Optional[Weston] = None
+        self.server: Optional[XServer] = None
+
+        def finish(failed: bool):
+            try:
+                if failed:
+                    self.save_failure()
+            finally:
+                for thing in reversed(self.started):
+                    try:
+                        thing.stop()
+                    except Exception as e:  # go on ending the others
+                        print(f"stopping {thing}: {e}", file=sys.stderr)
+
+        return run_then(super().run, result, finish)
+
+    def start(self, thing):
+        self.started.append(thing)
+        return thing
+
+    def launch(self, extra_env: Optional[dict] = None, args: tuple = (), server=None) -> Program:
+        env = dict(self.weston.program_env())
+        env.update(extra_env or {})
+        self.program = self.start(Program(server or NoDisplay(), BINARY, extra_env=env, args=args))
+        return self.program
+
+    def save_failure(self) -> None:
+        os.makedirs(ARTIFACTS, exist_ok=True)
+        stem = os.path.join(ARTIFACTS, f"{self.id().split('.', 1)[-1]}-{time.strftime('%H%M%S')}")
+        if self.server is not None:
+            try:
+                self.server.x.capture(0, 0, self.server.width, self.server.height).save_png(f"{stem}-screen.png")
+                print(f"\nscreenshot: {stem}-screen.png", file=sys.stderr)
+            except Exception as e:
+                print(f"no screenshot: {e}", file=sys.stderr)
+        if self.weston is not None:
+            print(f"weston's log:\n{self.weston.log()[-3000:]}", file=sys.stderr)
+        if self.program is not None:
+            print(f"program stderr:\n{self.program.stderr()[-3000:]}", file=sys.stderr)
+
+    def check_stderr(self) -> None:
+        self.assertEqual(self.program.stderr(), "", "the program wrote to stderr")
+
+    def ends_with_status_0(self, how: str) -> None:
+        status = self.program.wait_exit(2.0)
+        self.assertIsNotNone(status, f"still running 2 s after {how}")
+        self.assertEqual(status, 0, f"exit status after {how}")
+
+
+# --------------------------------------------------------------------------
+
+
+class Identity(WaylandTest):
+    def test_the_app_id_and_the_wm_class_name_the_desktop_entry(self):
+        entry_id, entry = desktop_entry()
+        self.weston = self.start(Weston())
+
+        # Wayland: every toplevel (the splash, then the main window) carries
+        # the entry's id, as the protocol log shows it.
+        self.launch({"WAYLAND_DEBUG": "1"})
+        wait_until(lambda: toplevels(self.program.stderr()) >= 2 and len(app_ids(self.program.stderr())) >= 2,
+                   8.0, "the splash and the main window as toplevels with their app ids")
+        log = self.program.stderr()
+        self.assertEqual(set(app_ids(log)), {entry_id}, "app ids given")
+        self.assertEqual(len(app_ids(log)), toplevels(log), "a toplevel without an app id")
+        self.program.stop()
+
+        # X11, asked for on the command line while the Wayland session is
+        # there: the X server sees the game, and its WM_CLASS class is the
+        # entry's StartupWMClass.
+        self.server = self.start(XServer())
+        # A session bus of its own: without one D-Bus would start one for
+        # the program, which would outlive the test.
+        buses = self.start(Buses(self.server))
+        self.launch({"DBUS_SESSION_BUS_ADDRESS": buses.address}, args=("-platform", "xcb"), server=self.server)
+        main = wait_until(lambda: next((w for w in self.server.x.mapped()
+                                        if w.name == TITLE and (w.width, w.height) == MAIN_SIZE), None),
+                          8.0, "the main window on X")
+        prop = subprocess.run(["xprop", "-display", self.server.display, "-id", str(main.id), "WM_CLASS"],
+                              capture_output=True, text=True, check=True).stdout
+        classes = re.findall(r'"([^"]*)"', prop)
+        self.assertEqual(len(classes), 2, prop)
+        self.assertEqual(classes[1], entry.get("StartupWMClass"), f"WM_CLASS {classes} against the entry")
+        self.assertEqual(classes[0], os.path.basename(BINARY), "WM_CLASS's instance is the program's name")
+        self.server.x.request_close(main.id)
+        self.ends_with_status_0("closing the main window")
+        self.check_stderr()
+
+
+
+# --------------------------------------------------------------------------
+# Headless: through assistive technology only
+
+
+class Headless(WaylandTest):
+    # The accessible tree's looks, as the X test reads them (they ask only
+    # for self.client and self.program).
+    wait = Accessibility.wait
+    app = Accessibility.app
+    frames = Accessibility.frames
+    main_frame = Accessibility.main_frame
+    child = Accessibility.child
+    wait_ready = Accessibility.wait_ready
+
+    def alert(self):
+        return next((f for f in self.frames() if self.client.role(f) == "alert"), None)
+
+    def answer_alert(self) -> list[str]:
+        """Presses the one alert's OK; returns what it said."""
+        c = self.client
+        alert = self.wait(self.alert, 2.0, "a message box as an alert")
+        texts = [ch.name for ch in alert if c.role(ch) == "label" and ch.name]
+        c.press(c.pyatspi.utils.findDescendant(alert, lambda a: c.role(a) == "push button" and a.name == "OK"))
+        self.wait(lambda: self.alert() is None, 2.0, "the alert to go")
+        return texts
+
+    def test_level_one_played_to_its_end_a_level_refused_and_exit(self):
+        self.weston = self.start(Weston())
+        self.buses = self.start(Buses(NoDisplay()))
+        self.client = Client(self.buses)
+        c = self.client
+        self.launch({"DBUS_SESSION_BUS_ADDRESS": self.buses.address, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+                     "QT_ACCESSIBILITY": "1"})
+        frame = self.wait_ready()
+        bar = self.child(frame, "scroll bar", "Level")
+        level = lambda: bar.queryValue().currentValue  # noqa: E731
+        self.assertEqual(level(), 1.0)
+        hit_counts = [ch for ch in frame if c.role(ch) == "label" and ch.name == "0"]
+
+        c.press(self.child(frame, "push button", "Start"))
+        vehicle = self.wait(lambda: self.child(frame, "image", "Vehicle 1"), 2.0, "Vehicle 1 in the tree")
+
+        # Six presses on the moving vehicle: six hits, then the level's end.
+        # A press that lands while the vehicle cannot be clicked (wholly
+        # under the band, say) counts nothing and is made again.
+        counted, presses = 0, 0
+        while counted < 6:
+            presses += 1
+            self.assertLessEqual(presses, 30, f"{presses} presses on Vehicle 1 and {counted} hits")
+            seen = sorted(ch.name for ch in hit_counts)
+            c.press(vehicle)
+            try:
+                self.wait(lambda: sorted(ch.name for ch in hit_counts) != seen or self.alert() is not None, 1.0,
+                          "the hit count to change")
+                counted += 1
+            except Timeout:
+                pass
+            if self.alert() is not None:
+                break
+        self.assertEqual(counted, 6, "the level ended before six hits")
+        done = self.answer_alert()
+        self.assertEqual(len(done), 1, done)
+        self.wait(lambda: level() == 2.0, 1.0, "level 2 chosen after the first level's end")
+        self.assertTrue(stays(lambda: self.alert() is None, 0.3), "a second box after the level's end")
+
+        # Level 3 is still closed: one refusal, and back to level 2.
+        bar.queryValue().currentValue = 3.0
+        refusal = self.answer_alert()
+        self.assertEqual(len(refusal), 1, refusal)
+        self.assertNotEqual(refusal, done)
+        self.wait(lambda: level() == 2.0, 1.0, "the bar back at level 2")
+        self.assertTrue(stays(lambda: self.alert() is None, 0.3), "a second box after the refusal")
+
+        c.press(self.child(frame, "push button", "Exit"))
+        self.ends_with_status_0("Exit")
+        self.check_stderr()
+
+
+# --------------------------------------------------------------------------
+# Seat: weston nested in Xvfb, real input, judged from the pixels
+
+
+def is_dark_ink(p: tuple[int, int, int]) -> bool:
+    return max(p) < 90
+
+
+class Shown:
+    """The main window as weston shows it: its frame (Qt's title bar and
+    borders) and the client area's top left, in X screen pixels."""
+
+    def __init__(self, frame: tuple[int, int, int, int], client: tuple[int, int], scale: int):
+        self.frame, self.client, self.scale = frame, client, scale
+
+    def at(self, x: float, y: float) -> tuple[int, int]:
+        """Screen point of a point in the design's client pixels."""
+        return self.client[0] + round(self.scale * x), self.client[1] + round(self.scale * y)
+
+    def rect(self, r: tuple[int, int, int, int]) -> tuple[int, int, int, int]:
+        s = self.scale
+        return self.client[0] + round(s * r[0]), self.client[1] + round(s * r[1]), round(s * r[2]), round(s * r[3])
+
+    def title_strip(self) -> tuple[int, int, int, int]:
+        """Between the frame's top and the client area, over the client's width."""
+        left, top = self.frame[0], self.frame[1]
+        return self.client[0], top, self.frame[0] + self.frame[2] - self.client[0] - (self.client[0] - left), \
+            self.client[1] - top
+
+
+class SeatTest(WaylandTest):
+    SCALE = 1
+    SCREEN = (1024, 768)
+
+    def setUp(self):
+        self.server = self.start(XServer(*self.SCREEN))
+        self.weston = self.start(Weston(self.server, scale=self.SCALE))
+        self.x = self.server.x
+        self.rest_pointer()
+
+    def rest_pointer(self) -> None:
+        # The screen's corner: weston draws the pointer into its output, and
+        # there it hides all but a pixel or two.
+        self.server.xdotool("mousemove", self.SCREEN[0] - 1, self.SCREEN[1] - 1)
+
+    def shot(self, r: tuple[int, int, int, int]) -> Image:
+        return self.x.capture(*r)
+
+    def frames(self) -> list[tuple[int, int, int, int]]:
+        """What is not desktop, pointer aside."""
+        return [f for f in window_frames(self.x.capture(0, 0, *self.SCREEN)) if f[2] >= 40 and f[3] >= 40]
+
+    def find_main(self) -> Optional[Shown]:
+        """The main window before Start: its field is white right across the
+        client area, the only such run of the design's width on the screen."""
+        frames = self.frames()
+        if len(frames) != 1:
+            return None
+        frame = frames[0]
+        image = self.shot(frame)
+        width = round(self.SCALE * MAIN_SIZE[0])
+        for y in range(image.height):
+            found = [r for r in runs(image.row(y), WHITE) if r[1] == width]
+            if found:
+                client = (frame[0] + found[0][0], frame[1] + y - round(self.SCALE * FIELD[1]))
+                return Shown(frame, client, self.SCALE) if client[1] > frame[1] else None
+        return None
+
+    def wait_ready(self) -> Shown:
+        """The main window past the splash and the mix phase."""
+        main = wait_until(self.find_main, 8.0, "the main window, its field white")
+        covers = [main.rect(c) for c in COVERS]
+
+        def covered(r) -> bool:
+            im = self.shot(r)
+            return im.fraction(is_black) >= 0.8 and im.count(is_grey_text) >= 20
+
+        wait_until(lambda: all(covered(r) for r in covers), 2.0, "the covers")
+        wait_until(lambda: not any(covered(r) for r in covers), 2.0, "the covers to go")
+        return wait_until(self.find_main, 2.0, "the main window after the covers")
+
+    def active(self, main: Shown) -> bool:
+        """Qt draws the title and the buttons of an active window's title
+        bar dark, of an inactive one light."""
+        return self.shot(main.title_strip()).count(is_dark_ink) >= 30
+
+    def click(self, x: int, y: int) -> None:
+        self.server.click(x, y)
+        self.rest_pointer()
+
+    def field_vehicle(self, main: Shown) -> Optional[tuple[int, int, int, int]]:
+        """Screen rectangle of whatever is not white on the field."""
+        field = main.rect(FIELD)
+        box = self.shot(field).bbox_not(WHITE)
+        if box is None:
+            return None
+        left, top, right, bottom = box
+        return field[0] + left, field[1] + top, right - left + 1, bottom - top + 1
+
+
+class Seat(SeatTest):
+    def test_a_click_hits_a_moving_vehicle_and_return_answers_a_box(self):
+        self.launch()
+        main = self.wait_ready()
+        self.assertTrue(self.active(main), "the main window is not active")
+        zero = self.shot(main.rect(HITS_1))
+        self.click(*main.at(*centre(START)))
+        wait_until(lambda: self.field_vehicle(main), 1.0, "the vehicle after Start")
+
+        # Shoot where it was a moment ago: at its speed the middle of a
+        # 175x90 picture is still on it.
+        for attempt in range(8):
+            where = wait_until(lambda: self.field_vehicle(main), 1.0, "the vehicle on the field")
+            self.click(where[0] + where[2] // 2, where[1] + where[3] // 2)
+            try:
+                wait_until(lambda: self.shot(main.rect(HITS_1)) != zero, 0.6, "the hit count to change")
+                break
+            except Timeout:
+                continue
+        else:
+            self.fail("eight clicks on the vehicle and its count never changed")
+
+        # The level bar's right arrow asks for level 2: a box takes the
+        # keyboard (the main window's title bar goes light), Return answers it.
+        level_1 = self.shot(main.rect(LEVEL_LABEL))
+        bar = main.rect(LEVEL_BAR)
+        self.click(bar[0] + bar[2] - round(7 * main.scale), bar[1] + bar[3] // 2)
+        wait_until(lambda: not self.active(main), 2.0, "a box to take the keyboard from the main window")
+        self.server.key("Return")
+        wait_until(lambda: self.active(main), 2.0, "the box to go and the main window to be active again")
+        self.assertTrue(stays(lambda: self.frames() == [main.frame], 0.5), "another window shows")
+        self.assertEqual(self.shot(main.rect(LEVEL_LABEL)), level_1, "the level does not read 1")
+        self.check_stderr()
+
+    def test_the_bottom_row_follows_a_resize_and_the_close_button_ends_the_game(self):
+        self.launch()
+        main = self.wait_ready()
+        band = round(66 * main.scale)
+        client_bottom = main.client[1] + round(MAIN_SIZE[1] * main.scale)
+        width = round(MAIN_SIZE[0] * main.scale)
+        bottom_row = self.shot((main.client[0], client_bottom - band, width, band))
+        frame = main.frame
+        below = frame[1] + frame[3] - client_bottom  # the frame's bottom border
+
+        # Drag an edge of the frame 100 pixels out: the bottom edge down, or
+        # where weston put the window too low for that, the top edge up.
+        # Either way the bottom row must end up at the client's new bottom.
+        grow = 100
+        x = frame[0] + frame[2] // 2
+        if frame[1] + frame[3] + grow < self.SCREEN[1] - 2:
+            y, sign = frame[1] + frame[3] - 1, 1
+        else:
+            y, sign = frame[1] + 1, -1
+        self.server.xdotool("mousemove", x, y, "mousedown", 1)
+        for step in range(1, 6):
+            self.server.xdotool("mousemove", x, y + sign * grow * step // 5)
+        self.server.xdotool("mouseup", 1)
+        self.rest_pointer()
+
+        def grown_and_still():
+            f = self.frames()
+            if len(f) != 1 or f[0][3] < frame[3] + grow - 5:
+                return None
+            return f[0] if stays(lambda: self.frames() == f, 0.3) else None
+
+        grown = wait_until(grown_and_still, 3.0, "the window to grow")
+        self.assertEqual((grown[0], grown[2]), (frame[0], frame[2]), "the window moved sideways or changed its width")
+        new_bottom = grown[1] + grown[3] - below
+        try:
+            wait_until(lambda: self.shot((main.client[0], new_bottom - band, width, band)) == bottom_row, 2.0,
+                       "the bottom row at the window's new bottom")
+        except Timeout:
+            now = self.shot((main.client[0], new_bottom - band - 10, width, band + 20))
+            near = {dy: now.crop(0, 10 + dy, width, band).differs(bottom_row) for dy in range(-10, 11)}
+            self.fail(f"the bottom row is not at the window's new bottom ({new_bottom}, frame {grown}); "
+                      f"pixels differing, by rows off: {near}")
+        main = Shown(grown, (main.client[0], grown[1] + main.client[1] - frame[1]), main.scale)
+
+        # The close button: the rightmost mark in the title bar, found from
+        # the pixels.
+        strip = main.title_strip()
+        title = self.shot(strip)
+        ink = [xx for xx in range(title.width) if any(is_dark_ink(title.pixel(xx, yy)) for yy in range(title.height))]
+        self.assertTrue(ink, "nothing drawn in the title bar")
+        right = ink[-1]
+        left = right
+        while left - 1 in ink:
+            left -= 1
+        rows = [yy for yy in range(title.height) if any(is_dark_ink(title.pixel(xx, yy)) for xx in range(left, right + 1))]
+        self.assertLess(right - left, 40, "the rightmost mark is wider than a button")
+        self.click(strip[0] + (left + right) // 2, strip[1] + (rows[0] + rows[-1]) // 2)
+        self.ends_with_status_0("the close button")
+        self.check_stderr()
+
+
+
+def read_bmp(path: str) -> Image:
+    """An uncompressed 24-bit BMP, as the game's pictures are stored."""
+    import struct
+
+    with open(path, "rb") as f:
+        data = f.read()
+    offset, = struct.unpack_from("<I", data, 10)
+    width, height, _, bits = struct.unpack_from("<iiHH", data, 18)
+    assert bits == 24, f"{path}: {bits} bits a pixel"
+    stride = (width * 3 + 3) & ~3
+    rows = []
+    for y in range(abs(height)):
+        src = height - 1 - y if height > 0 else y  # bottom-up unless the height is negative
+        bgr = data[offset + src * stride : offset + src * stride + width * 3]
+        rgb = bytearray(width * 3)
+        rgb[0::3], rgb[1::3], rgb[2::3] = bgr[2::3], bgr[1::3], bgr[0::3]
+        rows.append(bytes(rgb))
+    return Image(width, abs(height), b"".join(rows))
+
+
+def cursors(protocol_log: str) -> list[tuple[int, int, int, int, int]]:
+    """Every pointer image the client set, from a WAYLAND_DEBUG=1 log, in
+    order: (buffer width, buffer height, buffer scale, hot spot x, hot spot
+    y), the hot spot in the surface's (scaled) pixels."""
+    lines = protocol_log.splitlines()
+    buffers: dict[str, tuple[int, int]] = {}
+    scales: dict[str, int] = {}
+    pending: dict[str, tuple[int, int]] = {}  # cursor surface: its hot spot, until a buffer is attached
+    out = []
+    for line in lines:
+        m = re.search(r"-> wl_shm_pool@\d+\.create_buffer\(new id wl_buffer@(\d+), \d+, (\d+), (\d+),", line)
+        if m:
+            buffers[m.group(1)] = (int(m.group(2)), int(m.group(3)))
+            continue
+        m = re.search(r"-> wl_pointer@\d+\.set_cursor\(\d+, wl_surface@(\d+), (-?\d+), (-?\d+)\)", line)
+        if m:
+            pending[m.group(1)] = (int(m.group(2)), int(m.group(3)))
+            continue
+        m = re.search(r"-> wl_surface@(\d+)\.set_buffer_scale\((\d+)\)", line)
+        if m:
+            scales[m.group(1)] = int(m.group(2))
+            continue
+        m = re.search(r"-> wl_surface@(\d+)\.attach\(wl_buffer@(\d+),", line)
+        if m and m.group(1) in pending and m.group(2) in buffers:
+            w, h = buffers[m.group(2)]
+            hx, hy = pending.pop(m.group(1))
+            out.append((w, h, scales.get(m.group(1), 1), hx, hy))
+    return out
+
+
+class Dense(SeatTest):
+    """The output at scale 2 on a screen roomy enough for the whole window:
+    Qt gives the game a device pixel ratio of 2, and the game must draw its
+    2x pictures and its 2x cross-hair."""
+
+    SCALE = 2
+    SCREEN = (1280, 1024)
+
+    def test_twice_the_pixels_from_the_sharp_pictures_and_the_cross_hair(self):
+        self.launch({"WAYLAND_DEBUG": "1"})
+        main = self.wait_ready()
+        self.click(*main.at(*centre(START)))
+
+        # Vehicle 1 of level 1, wholly on the field: its pixels are its 2x
+        # picture's, not the design size's picture enlarged.
+        picture = read_bmp(os.path.join(SOURCE, "assets", "imgPix2@2x.bmp"))
+        self.assertEqual((picture.width, picture.height), (2 * VEHICLE_1_SIZE[0], 2 * VEHICLE_1_SIZE[1]))
+        l, t, r, b = picture.bbox_not(WHITE)
+        inner = picture.crop(l, t, r - l + 1, b - t + 1)
+        field = main.rect(FIELD)
+
+        def wholly_on_field():
+            v = self.field_vehicle(main)
+            return v if v and v[0] > field[0] and v[1] > field[1] and v[0] + v[2] < field[0] + field[2] \
+                and v[1] + v[3] < field[1] + field[3] else None
+
+        def as_drawn():
+            v = wholly_on_field()
+            if v is None or (v[2], v[3]) != (inner.width, inner.height):
+                return None
+            shown = self.shot(v)
+            return shown if shown.rgb == self.shot(v).rgb else None  # not caught mid-move
+
+        shown = wait_until(as_drawn, 4.0, f"the vehicle wholly on the field, {inner.width}x{inner.height}")
+        self.assertEqual(shown.differs(inner), 0, "the vehicle is not drawn from its 2x picture")
+
+        # Over the vehicle the pointer is the cross-hair, drawn for the
+        # output's density: 64 pixels a side at scale 2, its hot spot in the
+        # middle (16, 16 in the surface's scaled pixels).
+        def cross_hair():
+            v = self.field_vehicle(main)
+            if v:
+                self.server.xdotool("mousemove", v[0] + v[2] // 2, v[1] + v[3] // 2)
+            found = [c for c in cursors(self.program.stderr()) if c[:2] != (48, 48)]
+            return found[-1] if found else None
+
+        cursor = wait_until(cross_hair, 4.0, "a pointer image other than the arrow")
+        self.assertEqual(cursor, (64, 64, 2, 16, 16), "the cross-hair: buffer width, height, scale, hot spot")
+        # Nothing but the protocol log on stderr.
+        other = [line for line in self.program.stderr().splitlines() if not re.match(r"^\[\s*\d+\.\d+\]", line)]
+        self.assertEqual(other, [], "the program wrote to stderr")
+
+
+if __name__ == "__main__":
+    sys.exit(e2e_main(sys.modules[__name__], __doc__))
