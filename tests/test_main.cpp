@@ -3,8 +3,12 @@
 
 #include <QApplication>
 
+#include "runtime/controls/qt_views.h"
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    rf::delete_retired_windows();  // closed windows wait a moment before they go
+    return status;
 }
