@@ -14,7 +14,7 @@
 
 #include "runtime/services/qt_host.h"
 #include "runtime/services/runtime.h"
-#include "runtime/services/test_host.h"
+#include "runtime/testing/test_host.h"
 #include "windows/game.h"
 
 namespace {

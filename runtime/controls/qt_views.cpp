@@ -158,14 +158,4 @@ void QtFormView::resize_client(float width_twips, float height_twips) {
     if (window_) window_->resize(to_px(width_twips), to_px(height_twips));
 }
 
-QWidget* QtFormView::widget_of(const Control& control) const {
-    return window_ ? window_->findChild<QWidget*>(QString::fromStdString(control.name()), Qt::FindDirectChildrenOnly)
-                   : nullptr;
-}
-
-QRect QtFormView::painted_rect(const Control& control) const {
-    const auto* v = dynamic_cast<const PaintedView*>(control.view());
-    return v ? v->rect() : QRect();
-}
-
 }  // namespace rf

@@ -36,12 +36,6 @@ public:
     void resize_client(float width_twips, float height_twips) override;
 
     QWidget* window() const { return window_; }
-    // The widget of a button or scroll bar; null for pictures and labels,
-    // which the window paints itself.
-    QWidget* widget_of(const Control& control) const;
-    // Where the window last painted a picture or label (in window pixels,
-    // also while hidden); null rectangle for other controls.
-    QRect painted_rect(const Control& control) const;
 
     // The scroll bar the mouse is pressing right now, if any: a modal box
     // opened from inside that press must release it first, or the bar's

@@ -20,14 +20,12 @@
 #include "runtime/controls/scroll_bar.h"
 #include "runtime/controls/timer.h"
 #include "runtime/services/runtime.h"
-#include "runtime/services/test_host.h"
+#include "runtime/testing/test_host.h"
+#include "tests/common/startup.h"
 #include "windows/game.h"
 #include "windows/main_window/main_window.h"
 
 namespace rockfling::testing {
-
-inline constexpr std::int64_t kSplashMs = 3000;
-inline constexpr std::int64_t kMixTickMs = 500;
 
 // What the player reads in the message boxes.
 inline constexpr std::string_view kAdvance = "You did it! Advance to the next level.";
@@ -48,13 +46,13 @@ protected:
     // Splash, then the main window loaded and shown.
     void boot() {
         game.start();
-        host.advance(kSplashMs);
+        host.advance(splash_ms());
     }
     // From the main window's creation: the mix tick at +500 scatters the
     // vehicles and the one at +1000 takes them off again.
     void boot_and_settle() {
         boot();
-        host.advance(2 * kMixTickMs);
+        host.advance(2 * mix_tick_ms());
     }
 
     MainWindow& w() { return game.main(); }

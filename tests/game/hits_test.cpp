@@ -56,12 +56,12 @@ TEST_F(HitsTest, SixthHitOnLevelOneCompletesItAndOpensLevelTwo) {
     EXPECT_EQ(v().intHitsCitadis, 0);
     EXPECT_EQ(w().lblHitsCitadis.caption(), "0");
 
-    host.advance(kMixTickMs - 1);
+    host.advance(mix_tick_ms() - 1);
     EXPECT_TRUE(w().cmdGo.enabled());
     host.advance(1);
     EXPECT_FALSE(w().cmdGo.enabled());
     EXPECT_EQ(v().intStep, 500);
-    host.advance(kMixTickMs);
+    host.advance(mix_tick_ms());
     EXPECT_TRUE(idle());
     EXPECT_EQ(host.boxes.size(), 1u);
 }
@@ -94,7 +94,7 @@ TEST_F(HitsTest, OnLevelTwoTheFirstToReachItsTargetLeavesAndTheLastCompletes) {
         EXPECT_EQ(w().hsbSpeed.value(), 3);
         EXPECT_EQ(w().lblTotalHitsCitadis.caption(), "10");
 
-        host.advance(2 * kMixTickMs);
+        host.advance(2 * mix_tick_ms());
         ASSERT_TRUE(idle());
         w().hsbSpeed.set_value(1);
     }
@@ -124,7 +124,7 @@ TEST_F(HitsTest, OnlyAPositiveNumberIsATarget) {
 
         // Back to a fresh level 1.
         w().cmdStop.click();
-        host.advance(2 * kMixTickMs);
+        host.advance(2 * mix_tick_ms());
         w().hsbSpeed.set_value(1);
         ASSERT_TRUE(idle());
     }
@@ -145,7 +145,7 @@ TEST_F(HitsTest, ACounterAboveALoweredTargetFinishesOnTheNextHit) {
 
     // Vehicle 1 alone: the level is complete.
     w().cmdStop.click();
-    host.advance(2 * kMixTickMs);
+    host.advance(2 * mix_tick_ms());
     play(3, 4);
     shoot_times(w().imgCitadis, 5);
     w().hsbSpeed.set_value(2);

@@ -157,7 +157,7 @@ TEST_F(LevelTest, AssigningTheSameLevelRaisesNothing) {
 }
 
 TEST_F(GameTest, ALevelChosenWhileMixingSlowsTheRestOfTheMix) {
-    host.advance(kMixTickMs + 100);
+    host.advance(mix_tick_ms() + 100);
     ASSERT_EQ(v().intStep, 500);
     w().hsbSpeed.step(+1);  // level 2 is closed: back to level 1, applied
     EXPECT_EQ(box_texts(), std::vector<std::string>{std::string(kNotFirst)});
@@ -173,7 +173,7 @@ TEST_F(GameTest, ALevelChosenWhileMixingSlowsTheRestOfTheMix) {
     one.tmr.tick();
     EXPECT_EQ(one.img.left(), 3050);
 
-    host.advance(kMixTickMs - 100);
+    host.advance(mix_tick_ms() - 100);
     EXPECT_TRUE(idle());
 }
 

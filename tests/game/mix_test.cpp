@@ -6,7 +6,7 @@ namespace {
 
 TEST_F(BareGameTest, SplashHandsOverToTheMainWindowAfterThreeSeconds) {
     game.start();
-    host.advance(kSplashMs - 1);
+    host.advance(splash_ms() - 1);
     EXPECT_TRUE(game.frmSplashTransport_Pelkor.loaded());
     EXPECT_TRUE(game.frmSplashTransport_Pelkor->visible());
     EXPECT_FALSE(game.frmTransport_Pelkor.loaded());
@@ -33,7 +33,7 @@ TEST_F(GameTest, StartUpMixesOnceThenWaitsForStart) {
     const float left1 = w().imgCitadis.left(), left2 = w().imgSiemens.left();
     const float top1 = w().imgCitadis.top(), top2 = w().imgSiemens.top();
 
-    host.advance(kMixTickMs - 1);
+    host.advance(mix_tick_ms() - 1);
     EXPECT_TRUE(w().cmdGo.enabled());
     EXPECT_FALSE(w().tmrCitadis.enabled());
     EXPECT_EQ(v().intStep, 50);
@@ -46,7 +46,7 @@ TEST_F(GameTest, StartUpMixesOnceThenWaitsForStart) {
     EXPECT_TRUE(w().tmrCitadis.enabled());
     EXPECT_TRUE(w().tmrSiemens.enabled());
 
-    host.advance(kMixTickMs - 1);
+    host.advance(mix_tick_ms() - 1);
     // Both move unseen under the covers.
     EXPECT_FALSE(w().imgCitadis.visible());
     EXPECT_FALSE(w().imgSiemens.visible());
@@ -76,7 +76,7 @@ TEST_F(GameTest, StartBeforeTheFirstMixTickIsCalledOffByThatTick) {
     EXPECT_TRUE(w().tmrCitadis.enabled());
     EXPECT_FALSE(w().lblInstructions.visible());
 
-    host.advance(kMixTickMs - 200);  // the tick finds vehicle 1 running: it ends a mix that never began
+    host.advance(mix_tick_ms() - 200);  // the tick finds vehicle 1 running: it ends a mix that never began
     EXPECT_TRUE(idle());
     EXPECT_EQ(host.running_timers(), 0);
 
@@ -88,7 +88,7 @@ TEST_F(GameTest, StartBeforeTheFirstMixTickIsCalledOffByThatTick) {
 }
 
 TEST_F(GameTest, StopDuringTheMixPhaseMixesAgain) {
-    host.advance(kMixTickMs + 200);
+    host.advance(mix_tick_ms() + 200);
     ASSERT_EQ(v().intStep, 500);
     w().cmdStop.click();
     EXPECT_FALSE(w().tmrCitadis.enabled());
@@ -102,7 +102,7 @@ TEST_F(GameTest, StopDuringTheMixPhaseMixesAgain) {
     EXPECT_FALSE(w().cmdGo.enabled());
     EXPECT_EQ(v().intStep, 500);
 
-    host.advance(kMixTickMs);
+    host.advance(mix_tick_ms());
     EXPECT_TRUE(idle());
 }
 
@@ -131,7 +131,7 @@ TEST_F(StartStopTest, StartSendsOutVehicleTwoOnlyOnTwoVehicleLevels) {
         EXPECT_EQ(w().lblHitsSiemens.caption(), two ? "0" : "x");
 
         w().cmdStop.click();
-        host.advance(2 * kMixTickMs);
+        host.advance(2 * mix_tick_ms());
         ASSERT_TRUE(idle());
     }
 }
@@ -157,7 +157,7 @@ TEST_F(StartStopTest, StartOnAOneVehicleLevelLeavesARunningVehicleTwoAlone) {
         EXPECT_TRUE(w().tmrSiemens.enabled());
 
         w().cmdStop.click();
-        host.advance(2 * kMixTickMs);
+        host.advance(2 * mix_tick_ms());
         ASSERT_TRUE(idle());
     }
 }
@@ -213,10 +213,10 @@ TEST_F(StartStopTest, StopTakesBothOffAndMixesAgain) {
     EXPECT_EQ(lit_arrows(), 0);
     EXPECT_TRUE(w().tmrMix.enabled());
 
-    host.advance(kMixTickMs);
+    host.advance(mix_tick_ms());
     EXPECT_EQ(v().intStep, 500);
     EXPECT_FALSE(w().cmdGo.enabled());
-    host.advance(kMixTickMs);
+    host.advance(mix_tick_ms());
     EXPECT_TRUE(idle());
 }
 

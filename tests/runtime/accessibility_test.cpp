@@ -25,7 +25,10 @@
 #include "runtime/controls/qt_views.h"
 #include "runtime/controls/scroll_bar.h"
 #include "runtime/services/runtime.h"
-#include "runtime/services/test_host.h"
+#include "runtime/testing/test_host.h"
+#include "runtime/testing/views.h"
+#include "tests/common/startup.h"
+#include "tests/common/widget_game.h"
 #include "windows/game.h"
 #include "windows/main_window/main_window.h"
 #include "windows/main_window/main_window_design.h"
@@ -35,10 +38,6 @@
 namespace {
 
 using Role = QAccessible::Role;
-
-constexpr std::int64_t kSplashMs = 3000;
-constexpr std::int64_t kMixTickMs = 500;
-constexpr std::int64_t kVehicleTickMs = 20;
 
 // One event as a bridge would get it: what happened, to whom (by name).
 struct Event {
@@ -121,34 +120,28 @@ Lines describe_children(QAccessibleInterface* parent) {
 
 // The game on the test host with real widgets, past the splash and the
 // start-up mix phase: Start can be pressed.
-class AccessibleGame : public ::testing::Test {
+class AccessibleGame : public ::testing::Test, protected rockfling::testing::WidgetGame {
 protected:
     void SetUp() override {
-        game->start();
-        host.advance(kSplashMs + 2 * kMixTickMs);
-        QCoreApplication::processEvents();
+        start_and_settle();
         ASSERT_TRUE(window()->isVisible());
     }
-    void TearDown() override {
-        game.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void TearDown() override { close(); }
 
     rockfling::MainWindow& w() { return game->main(); }
     rockfling::ModVariablesPelkor& v() { return game->modVariablesPelkor; }
-    rf::QtFormView* view(rf::Form& f) { return dynamic_cast<rf::QtFormView*>(f.view()); }
-    QWidget* window() { return view(w().form)->window(); }
+    QWidget* window() { return main_widget(); }
     QAccessibleInterface* tree() { return QAccessible::queryAccessibleInterface(window()); }
 
     // A control's accessible interface, whether or not it is in the tree.
     QAccessibleInterface* of(const rf::Control& c) {
         if (auto* painted = dynamic_cast<rf::PaintedView*>(c.view())) return painted->accessible();
-        return QAccessible::queryAccessibleInterface(view(c.form())->widget_of(c));
+        return QAccessible::queryAccessibleInterface(rf::widget_of(c));
     }
     bool in_tree(const rf::Control& c) { return tree()->indexOfChild(of(c)) >= 0; }
     // Where the window paints a picture or label, on the screen.
     QRect on_screen(const rf::Control& c) {
-        const QRect r = view(c.form())->painted_rect(c);
+        const QRect r = rf::painted_rect(c);
         return QRect(window()->mapToGlobal(r.topLeft()), r.size());
     }
 
@@ -158,7 +151,7 @@ protected:
             host.scripted().push(0.0);
             host.scripted().push(0.5);
         }
-        host.advance(ticks * kVehicleTickMs);
+        host.advance(ticks * rockfling::testing::vehicle_tick_ms());
     }
     // Vehicle 1 in mid-field, away from every wall, moving left.
     void start_vehicle_one() {
@@ -167,10 +160,6 @@ protected:
         w().imgCitadis.set_top(2500);
         v().intDirCitadis = 1;
     }
-
-    rf::TestHost host{/*widgets=*/true};
-    rf::Runtime rt{host};
-    std::unique_ptr<rockfling::Game> game = std::make_unique<rockfling::Game>(rt);
 };
 
 // ---- The tree ------------------------------------------------------------

@@ -13,22 +13,15 @@
 #include "runtime/controls/picture_box.h"
 #include "runtime/controls/scroll_bar.h"
 #include "runtime/services/runtime.h"
-#include "runtime/services/test_host.h"
+#include "runtime/testing/test_host.h"
+#include "tests/common/designs.h"
 
 namespace {
 
 using rf::Kind;
 
 constexpr rf::ControlRow kRows[] = {
-    {.kind = Kind::ScrollBar,
-     .name = "hsbLevel",
-     .left = 120,
-     .top = 3000,
-     .width = 3000,
-     .height = 255,
-     .min = 1,
-     .max = 10,
-     .value = 3},
+    rockfling::testing::level_bar(120, 3000, 3),
     {.kind = Kind::ScrollBar, .name = "hsbWide", .min = 0, .max = 5, .value = 40},
     {.kind = Kind::Picture,
      .name = "picCar",

@@ -5,7 +5,7 @@
 #include "runtime/controls/picture_box.h"
 #include "runtime/controls/qt_pixels.h"
 #include "runtime/services/runtime.h"
-#include "runtime/services/test_host.h"
+#include "runtime/testing/test_host.h"
 
 namespace {
 

@@ -20,7 +20,9 @@
 #include "runtime/controls/scroll_bar.h"
 #include "runtime/services/qt_host.h"
 #include "runtime/services/runtime.h"
-#include "runtime/services/test_host.h"
+#include "runtime/testing/test_host.h"
+#include "runtime/testing/views.h"
+#include "tests/common/designs.h"
 
 namespace {
 
@@ -87,16 +89,7 @@ TEST(QtMessageBox, IsModalWithTheGameTitleTheTextAndOneOkButtonAndReturnsWhenDis
 }
 
 constexpr rf::ControlRow kRows[] = {
-    {.kind = rf::Kind::ScrollBar,
-     .name = "hsbLevel",
-     .left = 300,
-     .top = 300,
-     .width = 3000,
-     .height = 255,
-     .min = 1,
-     .max = 10,
-     .value = 5,
-     .tab_index = 0},
+    rockfling::testing::level_bar(300, 300, 5, 0),
 };
 constexpr rf::WindowDesign kWindow{
     .name = "frmLevels", .caption = "Levels", .client_width = 4500, .client_height = 1500, .controls = kRows};
@@ -113,7 +106,7 @@ TEST(QtMessageBox, ABoxOpenedWhileTheScrollBarIsPressedReleasesTheBarFirst) {
     QCoreApplication::processEvents();
     auto* view = dynamic_cast<rf::QtFormView*>(slot->view());
     ASSERT_NE(view, nullptr);
-    auto* bar = qobject_cast<QScrollBar*>(view->widget_of(slot->get<rf::ScrollBar>("hsbLevel")));
+    auto* bar = qobject_cast<QScrollBar*>(rf::widget_of(slot->get<rf::ScrollBar>("hsbLevel")));
     ASSERT_NE(bar, nullptr);
 
     QStyleOptionSlider opt;

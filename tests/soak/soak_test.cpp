@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "runtime/services/test_host.h"
+#include "runtime/testing/test_host.h"
+#include "tests/common/startup.h"
 #include "windows/game.h"
 
 namespace {
@@ -25,7 +26,7 @@ std::vector<std::size_t> play_an_hour(bool widgets) {
     rockfling::Game game(runtime);
     host.on_box = [&host](const rf::TestHost::Box&) { host.advance(300); };
     game.start();
-    host.advance(4000);  // past the splash and the start-up mix
+    host.advance(rockfling::testing::settle_ms());
     rockfling::MainWindow& w = game.main();
     w.cmdAllLevels.on_click();
     w.hsbSpeed.set_value(6);
