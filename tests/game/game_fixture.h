@@ -40,6 +40,21 @@ inline int lit(const std::array<rf::PictureBox*, 8>& arrows) {
     return static_cast<int>(std::count_if(arrows.begin(), arrows.end(), [](auto* a) { return a->visible(); }));
 }
 
+// Names each row of a parameterized test after the row's `name`.
+struct RowName {
+    template <class Row>
+    std::string operator()(const ::testing::TestParamInfo<Row>& info) const {
+        return info.param.name;
+    }
+};
+
+// Names each row of a test parameterized by level number: Level1, Level2...
+struct LevelName {
+    std::string operator()(const ::testing::TestParamInfo<int>& info) const {
+        return "Level" + std::to_string(info.param);
+    }
+};
+
 // The game before start(): nothing loaded yet.
 class BareGameTest : public ::testing::Test {
 protected:

@@ -100,35 +100,36 @@ TEST_F(HitsTest, OnLevelTwoTheFirstToReachItsTargetLeavesAndTheLastCompletes) {
     }
 }
 
-TEST_F(HitsTest, OnlyAPositiveNumberIsATarget) {
-    struct Case {
-        const char* target;
-        int completes_at;  // 0: never
-    };
-    const Case cases[] = {{"", 0}, {"abc", 0}, {"0", 0}, {"-2", 0}, {"  3", 3}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string("target \"") + c.target + '"');
-        play(1, 1);
-        host.boxes.clear();
-        w().lblTotalHitsCitadis.set_caption(c.target);
-        const int shots = c.completes_at ? c.completes_at : 12;
-        for (int i = 1; i <= shots; ++i) {
-            ASSERT_TRUE(shoot(w().imgCitadis));
-            if (i < shots || !c.completes_at) {
-                EXPECT_EQ(w().lblHitsCitadis.caption(), std::to_string(i));
-            }
-        }
-        EXPECT_EQ(host.boxes.size(), c.completes_at ? 1u : 0u);
-        EXPECT_EQ(w().imgCitadis.visible(), c.completes_at == 0);
-        EXPECT_EQ(v().intLevelsOpen, c.completes_at ? 2 : 1);
+struct TargetCase {
+    const char* name;
+    const char* target;
+    int completes_at;  // 0: never
+};
 
-        // Back to a fresh level 1.
-        w().cmdStop.click();
-        host.advance(2 * mix_tick_ms());
-        w().hsbSpeed.set_value(1);
-        ASSERT_TRUE(idle());
+class TargetTest : public HitsTest, public ::testing::WithParamInterface<TargetCase> {};
+
+TEST_P(TargetTest, OnlyAPositiveNumberIsATarget) {
+    const TargetCase& c = GetParam();
+    play(1, 1);
+    host.boxes.clear();
+    w().lblTotalHitsCitadis.set_caption(c.target);
+    const int shots = c.completes_at ? c.completes_at : 12;
+    for (int i = 1; i <= shots; ++i) {
+        ASSERT_TRUE(shoot(w().imgCitadis));
+        if (i < shots || !c.completes_at) {
+            EXPECT_EQ(w().lblHitsCitadis.caption(), std::to_string(i));
+        }
     }
+    EXPECT_EQ(host.boxes.size(), c.completes_at ? 1u : 0u);
+    EXPECT_EQ(w().imgCitadis.visible(), c.completes_at == 0);
+    EXPECT_EQ(v().intLevelsOpen, c.completes_at ? 2 : 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Targets, TargetTest,
+                         ::testing::Values(TargetCase{"Empty", "", 0}, TargetCase{"NotANumber", "abc", 0},
+                                           TargetCase{"Zero", "0", 0}, TargetCase{"Negative", "-2", 0},
+                                           TargetCase{"ThreeAfterBlanks", "  3", 3}),
+                         RowName());
 
 TEST_F(HitsTest, ACounterAboveALoweredTargetFinishesOnTheNextHit) {
     // Vehicle 2 still in play: vehicle 1 leaves.

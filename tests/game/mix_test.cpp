@@ -114,53 +114,57 @@ protected:
     }
 };
 
-TEST_F(StartStopTest, StartSendsOutVehicleTwoOnlyOnTwoVehicleLevels) {
-    for (int level = 1; level <= 6; ++level) {
-        SCOPED_TRACE(level);
-        w().hsbSpeed.set_value(level);
-        w().lblHitsCitadis.set_caption("x");
-        w().lblHitsSiemens.set_caption("x");
-        w().cmdGo.click();
-        const bool two = level == 2 || level >= 4;
-        EXPECT_FALSE(w().lblInstructions.visible());
-        EXPECT_TRUE(w().imgCitadis.visible());
-        EXPECT_TRUE(w().tmrCitadis.enabled());
-        EXPECT_EQ(w().lblHitsCitadis.caption(), "0");
-        EXPECT_EQ(w().imgSiemens.visible(), two);
-        EXPECT_EQ(w().tmrSiemens.enabled(), two);
-        EXPECT_EQ(w().lblHitsSiemens.caption(), two ? "0" : "x");
+class StartOnLevelTest : public StartStopTest, public ::testing::WithParamInterface<int> {};
 
-        w().cmdStop.click();
-        host.advance(2 * mix_tick_ms());
-        ASSERT_TRUE(idle());
-    }
+TEST_P(StartOnLevelTest, StartSendsOutVehicleTwoOnlyOnTwoVehicleLevels) {
+    const int level = GetParam();
+    w().hsbSpeed.set_value(level);
+    w().lblHitsCitadis.set_caption("x");
+    w().lblHitsSiemens.set_caption("x");
+    w().cmdGo.click();
+    const bool two = level == 2 || level >= 4;
+    EXPECT_FALSE(w().lblInstructions.visible());
+    EXPECT_TRUE(w().imgCitadis.visible());
+    EXPECT_TRUE(w().tmrCitadis.enabled());
+    EXPECT_EQ(w().lblHitsCitadis.caption(), "0");
+    EXPECT_EQ(w().imgSiemens.visible(), two);
+    EXPECT_EQ(w().tmrSiemens.enabled(), two);
+    EXPECT_EQ(w().lblHitsSiemens.caption(), two ? "0" : "x");
+
+    w().cmdStop.click();
+    host.advance(2 * mix_tick_ms());
+    EXPECT_TRUE(idle());
 }
 
-TEST_F(StartStopTest, StartOnAOneVehicleLevelLeavesARunningVehicleTwoAlone) {
-    for (int level : {1, 3}) {
-        SCOPED_TRACE(level);
-        w().hsbSpeed.set_value(2);
-        w().cmdGo.click();
-        host.advance(100);
-        park();
-        ASSERT_TRUE(shoot(w().imgSiemens));
-        ASSERT_TRUE(shoot(w().imgSiemens));
-        ASSERT_TRUE(shoot(w().imgCitadis));
+INSTANTIATE_TEST_SUITE_P(Level, StartOnLevelTest, ::testing::Range(1, 7), LevelName());
 
-        w().hsbSpeed.set_value(level);
-        w().cmdGo.click();
-        EXPECT_EQ(v().intHitsCitadis, 0);
-        EXPECT_EQ(w().lblHitsCitadis.caption(), "0");
-        EXPECT_EQ(v().intHitsSiemens, 2);
-        EXPECT_EQ(w().lblHitsSiemens.caption(), "2");
-        EXPECT_TRUE(w().imgSiemens.visible());
-        EXPECT_TRUE(w().tmrSiemens.enabled());
+class OneVehicleLevelTest : public StartStopTest, public ::testing::WithParamInterface<int> {};
 
-        w().cmdStop.click();
-        host.advance(2 * mix_tick_ms());
-        ASSERT_TRUE(idle());
-    }
+TEST_P(OneVehicleLevelTest, StartOnAOneVehicleLevelLeavesARunningVehicleTwoAlone) {
+    const int level = GetParam();
+    w().hsbSpeed.set_value(2);
+    w().cmdGo.click();
+    host.advance(100);
+    park();
+    ASSERT_TRUE(shoot(w().imgSiemens));
+    ASSERT_TRUE(shoot(w().imgSiemens));
+    ASSERT_TRUE(shoot(w().imgCitadis));
+
+    w().hsbSpeed.set_value(level);
+    w().cmdGo.click();
+    EXPECT_EQ(v().intHitsCitadis, 0);
+    EXPECT_EQ(w().lblHitsCitadis.caption(), "0");
+    EXPECT_EQ(v().intHitsSiemens, 2);
+    EXPECT_EQ(w().lblHitsSiemens.caption(), "2");
+    EXPECT_TRUE(w().imgSiemens.visible());
+    EXPECT_TRUE(w().tmrSiemens.enabled());
+
+    w().cmdStop.click();
+    host.advance(2 * mix_tick_ms());
+    EXPECT_TRUE(idle());
 }
+
+INSTANTIATE_TEST_SUITE_P(Level, OneVehicleLevelTest, ::testing::Values(1, 3), LevelName());
 
 TEST_F(StartStopTest, StartWhileBothRunOnlyResetsTheCounters) {
     w().hsbSpeed.set_value(2);
