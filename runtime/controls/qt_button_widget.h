@@ -12,7 +12,7 @@ namespace rf {
 class ButtonWidget final : public QPushButton, public ControlView {
 public:
     ButtonWidget(QWidget* parent, Button& c);
-    void update(Aspect what) override;
+    void sync(Aspect what) override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -13,7 +13,7 @@ PaintedView::PaintedView(FormWidget& window, Control& c)
       shown_(c.visible()),
       decorative_((c.design().flags & kDecorative) != 0) {}
 
-void PaintedView::update(Aspect what) {
+void PaintedView::sync(Aspect what) {
     switch (what) {
         case Aspect::Geometry: {
             const QRect now = to_px_rect(c_);

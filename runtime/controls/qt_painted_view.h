@@ -33,7 +33,7 @@ public:
     // A click by the player, through the runtime.
     virtual void click() {}
 
-    void update(Aspect what) override;
+    void sync(Aspect what) override;
 
     // What assistive technology sees of it, made on the first request and
     // kept until the view goes.

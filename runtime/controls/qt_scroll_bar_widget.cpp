@@ -149,7 +149,7 @@ ScrollBarWidget::~ScrollBarWidget() {
     if (g_pressed_bar == this) g_pressed_bar = nullptr;
 }
 
-void ScrollBarWidget::update(Aspect what) {
+void ScrollBarWidget::sync(Aspect what) {
     switch (what) {
         case Aspect::Geometry: setGeometry(to_px_rect(c_)); break;
         case Aspect::Visible: setVisible(c_.visible()); break;

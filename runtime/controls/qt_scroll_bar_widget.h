@@ -18,7 +18,7 @@ class ScrollBarWidget final : public QScrollBar, public ControlView {
 public:
     ScrollBarWidget(QWidget* parent, ScrollBar& c);
     ~ScrollBarWidget() override;
-    void update(Aspect what) override;
+    void sync(Aspect what) override;
 
     // The scroll bar the mouse is pressing right now, if any: a modal box
     // opened from inside that press must release it first, or the bar's

@@ -21,12 +21,6 @@ class QScrollBar;
 
 namespace rf {
 
-// Pictures and labels are painted beneath every button and scroll bar, so a
-// design shows as designed only if none of them comes before (above) a button
-// or scroll bar that it overlaps. Names the first offending pair as
-// "picture over button", or gives an empty string when there is none.
-std::string painted_over_a_widget(const WindowDesign& design);
-
 class QtFormView final : public FormView {
 public:
     explicit QtFormView(Form& form);

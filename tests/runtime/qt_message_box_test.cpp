@@ -88,6 +88,50 @@ TEST(QtMessageBox, IsModalWithTheGameTitleTheTextAndOneOkButtonAndReturnsWhenDis
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The window a box belongs to, and the box's text; the box is closed.
+struct Owned {
+    QWidget* owner = nullptr;
+    std::string text;
+};
+Owned close_next_box() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return {};
+    Owned out{box->parentWidget(), box->text().toStdString()};
+    box->done(QMessageBox::Ok);
+    return out;
+}
+
+// A window whose name says nothing of what it is.
+constexpr rf::ControlRow kButtonRows[] = {
+    {.kind = rf::Kind::Button, .name = "cmdOk", .left = 300, .top = 300, .width = 1200, .height = 450, .caption = "Ok"},
+};
+constexpr rf::WindowDesign kPlainWindow{
+    .name = "Scores", .caption = "Scores", .client_width = 4500, .client_height = 1500, .controls = kButtonRows};
+
+TEST(QtMessageBox, ABoxBelongsToTheGamesWindowWhateverItIsCalledAlsoWhenItFollowsABox) {
+    rf::QtHost host;
+    rf::Runtime rt(host);
+    {
+        rf::FormSlot slot(rt, kPlainWindow);
+        slot.show();
+        QCoreApplication::processEvents();
+        QWidget* window = rf::qt_view_of(*slot)->window();
+        Owned first, second;
+        // The second box opens while the first is the active window.
+        QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, [&] { second = close_next_box(); });
+            rt.message_box("second");
+            first = close_next_box();
+        });
+        rt.message_box("first");
+        EXPECT_EQ(first.text, "first");
+        EXPECT_EQ(first.owner, window);
+        EXPECT_EQ(second.text, "second");
+        EXPECT_EQ(second.owner, window);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 constexpr rf::ControlRow kRows[] = {
     rockfling::testing::level_bar(300, 300, 5, 0),
 };
