@@ -32,8 +32,9 @@ function(rockfling_e2e_test name timeout python script)
     LABELS e2e
     RUN_SERIAL TRUE
     TIMEOUT ${timeout}
-    # The program needs the xcb platform whatever the caller had set.
-    ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=unset:")
+    # The program needs the xcb platform whatever the caller had set; the
+    # scripts take the windows' layout from the file the build wrote.
+    ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=unset:;ROCKFLING_LAYOUT=set:${ROCKFLING_LAYOUT_JSON}")
 endfunction()
 
 foreach(group StartUp Play LevelBar Keys Scale WaysOut)
