@@ -8,8 +8,8 @@
 // places it, a picture sized by its picture unless stretched), caption,
 // accessible name, flags and place in the Tab cycle. The windows are built
 // headless, with no handler bound: what the design says before Load runs.
-#include <QFile>
 #include <QCoreApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -43,7 +43,7 @@ const char* kind_name(rf::Kind k) {
 
 QJsonArray flag_names(unsigned flags) {
     static const std::pair<unsigned, const char*> kNames[] = {
-        {rf::kHidden, "hidden"},     {rf::kDisabled, "disabled"},           {rf::kStretch, "stretch"},
+        {rf::kHidden, "hidden"},      {rf::kDisabled, "disabled"},          {rf::kStretch, "stretch"},
         {rf::kWordWrap, "word_wrap"}, {rf::kCrossPointer, "cross_pointer"}, {rf::kDecorative, "decorative"},
     };
     QJsonArray out;
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QCoreApplication app(argc, argv);  // the pictures that size their controls are decoded by Qt
-    rf::TestHost host;                // headless: no widget is made
+    rf::TestHost host;                 // headless: no widget is made
     rf::Runtime rt(host);
     QJsonObject windows;
     for (const rf::WindowDesign* d :

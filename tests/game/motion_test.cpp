@@ -210,25 +210,28 @@ TEST_F(MotionTest, WallsFollowTheWindowsOuterSize) {
     EXPECT_EQ(s.intDir, 1);
 }
 
-TEST_F(MotionTest, ATurnDropsOneStepShowsDownAndTakesTheCandidateNextTick) {
-    for (int which : {1, 2}) {
-        SCOPED_TRACE("vehicle " + std::to_string(which));
-        VehicleSlot s = slot(which);
-        place(s, 3000, 2500, 3);  // heading up
-        tick(s, roll_draw(50), candidate_draw(6));
-        EXPECT_EQ(s.img.left(), 3000);
-        EXPECT_EQ(s.img.top(), 2550);
-        EXPECT_EQ(only_lit(s), 2);
-        EXPECT_EQ(s.intRoll, 50);
-        EXPECT_EQ(s.intDir, 6);
+class TurnTest : public MotionTest, public ::testing::WithParamInterface<int> {};
 
-        tick(s, roll_draw(0), candidate_draw(1));
-        EXPECT_EQ(s.img.left(), 3045);
-        EXPECT_EQ(s.img.top(), 2505);
-        EXPECT_EQ(only_lit(s), 6);
-        EXPECT_EQ(s.intDir, 6);
-    }
+TEST_P(TurnTest, ATurnDropsOneStepShowsDownAndTakesTheCandidateNextTick) {
+    VehicleSlot s = slot(GetParam());
+    place(s, 3000, 2500, 3);  // heading up
+    tick(s, roll_draw(50), candidate_draw(6));
+    EXPECT_EQ(s.img.left(), 3000);
+    EXPECT_EQ(s.img.top(), 2550);
+    EXPECT_EQ(only_lit(s), 2);
+    EXPECT_EQ(s.intRoll, 50);
+    EXPECT_EQ(s.intDir, 6);
+
+    tick(s, roll_draw(0), candidate_draw(1));
+    EXPECT_EQ(s.img.left(), 3045);
+    EXPECT_EQ(s.img.top(), 2505);
+    EXPECT_EQ(only_lit(s), 6);
+    EXPECT_EQ(s.intDir, 6);
 }
+
+INSTANTIATE_TEST_SUITE_P(Vehicle, TurnTest, ::testing::Values(1, 2), [](const ::testing::TestParamInfo<int>& info) {
+    return "Vehicle" + std::to_string(info.param);
+});
 
 struct RollCase {
     const char* name;
