@@ -116,16 +116,23 @@ TEST(QtMessageBox, ABoxBelongsToTheGamesWindowWhateverItIsCalledAlsoWhenItFollow
         slot.show();
         QCoreApplication::processEvents();
         QWidget* window = rf::qt_view_of(*slot)->window();
-        Owned first, second;
-        // The second box opens while the first is the active window.
-        QTimer::singleShot(0, [&] {
-            QTimer::singleShot(0, [&] { second = close_next_box(); });
-            rt.message_box("second");
-            first = close_next_box();
-        });
+
+        Owned first;
+        QTimer::singleShot(0, [&] { first = close_next_box(); });
         rt.message_box("first");
         EXPECT_EQ(first.text, "first");
         EXPECT_EQ(first.owner, window);
+
+        // A box that is closing is still the active window when the next
+        // one opens: the next belongs to the game's window all the same.
+        QMessageBox closing(QMessageBox::NoIcon, "Rockfling", "closing");
+        closing.show();
+        closing.activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), &closing);
+        Owned second;
+        QTimer::singleShot(0, [&] { second = close_next_box(); });
+        rt.message_box("second");
         EXPECT_EQ(second.text, "second");
         EXPECT_EQ(second.owner, window);
     }
