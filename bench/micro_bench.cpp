@@ -15,7 +15,7 @@
 #include "runtime/controls/qt_accessible.h"
 #include "runtime/services/qt_host.h"
 #include "runtime/services/runtime.h"
-#include "runtime/services/test_host.h"
+#include "runtime/testing/test_host.h"
 #include "windows/game.h"
 
 namespace {

@@ -111,42 +111,38 @@ void on_level_change(Play& p) {
 
 void on_vehicle_click(Play& p, Vehicle which) {
     MainWindow& w = p.w;
-    VehicleSlot x = slot_of(p, which);
-    VehicleSlot y = slot_of(p, other(which));
+    VehicleSlot shot = slot_of(p, which);
+    VehicleSlot partner = slot_of(p, other(which));
 
-    x.intHits = rf::cint(x.intHits + 1.0);
-    x.lblHits.set_caption(rf::str(rf::val(rf::str(x.intHits))));
+    shot.intHits = rf::cint(shot.intHits + 1.0);
+    shot.lblHits.set_caption(rf::str(rf::val(rf::str(shot.intHits))));
     // "Vehicle 1: 3 of 6 hits", as the read-out shows it.
-    p.runtime.announce(x.img.accessible_name() + ": " + x.lblHits.caption() + " of " + x.lblTotalHits.caption() +
-                       " hits");
+    p.runtime.announce(shot.img.accessible_name() + ": " + shot.lblHits.caption() + " of " +
+                       shot.lblTotalHits.caption() + " hits");
+    if (!reached(shot.intHits, rf::val(shot.lblTotalHits.caption()))) return;
 
-    if (reached(x.intHits, rf::val(x.lblTotalHits.caption())) && !y.img.visible()) {
-        // The last vehicle in play is done: the level is complete.
-        leave_play(p.runtime, x);
-        x.tmr.set_enabled(false);
-        if (w.hsbSpeed.value() < kLastLevel) {
-            w.tmrMix.set_enabled(true);
-            hide_all_indicators(w);
-            p.runtime.message_box(kAdvance);
-            p.v.intLevelsOpen = rf::cint(p.v.intLevelsOpen + 1.0);
-            w.hsbSpeed.set_value(w.hsbSpeed.value() + 1);  // applies the next level at once
-            announce_level(p);
-            x.intHits = 0;
-            x.lblHits.set_caption("0");
-        } else if (w.hsbSpeed.value() == kLastLevel) {
-            hide_all_indicators(w);
-            p.runtime.message_box(kFinished);
-            w.hsbSpeed.set_value(1);
-            announce_level(p);
-            x.intHits = 0;
-            x.lblHits.set_caption("0");
-        }
-    } else if (reached(x.intHits, rf::val(x.lblTotalHits.caption()))) {
+    leave_play(p.runtime, shot);
+    shot.tmr.set_enabled(false);
+    if (partner.img.visible()) {
         // This vehicle is done while the other one plays on.
-        leave_play(p.runtime, x);
-        x.tmr.set_enabled(false);
-        x.intHits = 0;
-        x.lblHits.set_caption("0");
+        reset_hits(shot);
+        return;
+    }
+    // The last vehicle in play is done: the level is complete.
+    if (w.hsbSpeed.value() < kLastLevel) {
+        w.tmrMix.set_enabled(true);
+        hide_all_indicators(w);
+        p.runtime.message_box(kAdvance);
+        p.v.intLevelsOpen = rf::cint(p.v.intLevelsOpen + 1.0);
+        w.hsbSpeed.set_value(w.hsbSpeed.value() + 1);  // applies the next level at once
+        announce_level(p);
+        reset_hits(shot);
+    } else if (w.hsbSpeed.value() == kLastLevel) {
+        hide_all_indicators(w);
+        p.runtime.message_box(kFinished);
+        w.hsbSpeed.set_value(1);
+        announce_level(p);
+        reset_hits(shot);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "rules/vehicle.h"
 
+#include "rules/direction.h"
 #include "runtime/services/convert.h"
 #include "runtime/services/runtime.h"
 
@@ -25,23 +26,22 @@ void shift_left(rf::PictureBox& img, double by) {
 void shift_top(rf::PictureBox& img, double by) { img.set_top(static_cast<float>(static_cast<double>(img.top()) + by)); }
 
 void light(VehicleSlot& slot, int code) {
-    if (code >= 0 && code < 8) slot.imgGo[static_cast<std::size_t>(code)]->show();
+    if (code >= 0 && code < dir::kCount) slot.imgGo[static_cast<std::size_t>(code)]->show();
 }
 
-// The move of one tick in direction d (0 right, 1 left, 2 down, 3 up,
-// 4 down-right, 5 down-left, 6 up-right, 7 up-left). Diagonals change Top
-// first and Left second.
+// The move of one tick in direction d. Diagonals change Top first and Left
+// second.
 void step_in_direction(rf::PictureBox& img, int d, std::int16_t s) {
     const double diag = s * 0.9;
     switch (d) {
-        case 0: shift_left(img, s); break;
-        case 1: shift_left(img, -s); break;
-        case 2: shift_top(img, s); break;
-        case 3: shift_top(img, -s); break;
-        case 4: shift_top(img, diag), shift_left(img, diag); break;
-        case 5: shift_top(img, diag), shift_left(img, -diag); break;
-        case 6: shift_top(img, -diag), shift_left(img, diag); break;
-        case 7: shift_top(img, -diag), shift_left(img, -diag); break;
+        case dir::kRight: shift_left(img, s); break;
+        case dir::kLeft: shift_left(img, -s); break;
+        case dir::kDown: shift_top(img, s); break;
+        case dir::kUp: shift_top(img, -s); break;
+        case dir::kDownRight: shift_top(img, diag), shift_left(img, diag); break;
+        case dir::kDownLeft: shift_top(img, diag), shift_left(img, -diag); break;
+        case dir::kUpRight: shift_top(img, -diag), shift_left(img, diag); break;
+        case dir::kUpLeft: shift_top(img, -diag), shift_left(img, -diag); break;
         default: break;  // an unknown heading stands still
     }
 }
@@ -67,29 +67,34 @@ void move_vehicle(rf::Runtime& rt, const MainWindow& w, VehicleSlot& slot, std::
         // the new heading shows from the next tick on.
         slot.intDir = slot.intNewDir;
         shift_top(img, s);
-        light(slot, 2);
+        light(slot, dir::kDown);
     }
 
     // Bounce: the first rule that holds, every value read afresh.
     const std::int16_t twice = rf::cint(2.0 * s);
     const auto single = [](double x) { return static_cast<float>(x); };
     if (img.top() < single(240.0 + w.imgStripTop.height()) && img.left() < 240) {
-        slot.intDir = 4;  // the top-left corner
+        slot.intDir = dir::kDownRight;  // out of the top-left corner
         shift_top(img, s * 1.4);
         shift_left(img, s * 1.4);
     } else if (img.top() < w.imgStripTop.height()) {
-        slot.intDir = 2;
+        slot.intDir = dir::kDown;
         shift_top(img, twice);
     } else if (img.top() > single(static_cast<double>(w.form.height()) - img.height() - w.imgStripBottom.height())) {
-        slot.intDir = 3;
+        slot.intDir = dir::kUp;
         shift_top(img, -twice);
     } else if (img.left() < 0) {
-        slot.intDir = 0;
+        slot.intDir = dir::kRight;
         shift_left(img, twice);
     } else if (img.left() > single(static_cast<double>(w.form.width()) - img.width())) {
-        slot.intDir = 1;
+        slot.intDir = dir::kLeft;
         shift_left(img, -twice);
     }
+}
+
+void reset_hits(VehicleSlot& slot) {
+    slot.intHits = 0;
+    slot.lblHits.set_caption("0");
 }
 
 void leave_play(rf::Runtime& rt, VehicleSlot& slot) {
@@ -101,16 +106,14 @@ void leave_play(rf::Runtime& rt, VehicleSlot& slot) {
 void stop_vehicle(rf::Runtime& rt, VehicleSlot& slot) {
     slot.tmr.set_enabled(false);
     leave_play(rt, slot);
-    slot.intHits = 0;
-    slot.lblHits.set_caption("0");
+    reset_hits(slot);
 }
 
 void start_vehicle(rf::Runtime& rt, VehicleSlot& slot) {
     const bool entering = !slot.img.visible();
     slot.img.show();
     slot.tmr.set_enabled(true);
-    slot.intHits = 0;
-    slot.lblHits.set_caption("0");
+    reset_hits(slot);
     if (entering) rt.announce(slot.img.accessible_name() + " in play");
 }
 

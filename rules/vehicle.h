@@ -33,6 +33,9 @@ VehicleSlot siemens_slot(MainWindow& w, ModVariablesPelkor& v);  // vehicle 2
 // of the move, bounce off the bands and the window's sides.
 void move_vehicle(rf::Runtime& rt, const MainWindow& w, VehicleSlot& slot, std::int16_t step);
 
+// Zeroes a vehicle's hit counter and the count the player reads.
+void reset_hits(VehicleSlot& slot);
+
 // Takes a vehicle off the field: timer off, picture hidden, counter zeroed.
 void stop_vehicle(rf::Runtime& rt, VehicleSlot& slot);
 

@@ -23,7 +23,7 @@ const QColor kTitleGold(0xff, 0xd0, 0x50);
 const QColor kTitleAmber(0xe0, 0x80, 0x18);
 const QColor kSightRed(0xd8, 0x2a, 0x2a);
 
-QPainterPath ellipsePath(QPointF centre, double rx, double ry) {
+QPainterPath ellipse_path(QPointF centre, double rx, double ry) {
     QPainterPath p;
     p.addEllipse(centre, rx, ry);
     return p;
@@ -46,11 +46,11 @@ QPainterPath limb(const QList<QPointF>& points, const QList<double>& widths) {
         shape = shape.united(piece);
     }
     for (qsizetype i = 0; i < points.size(); ++i)
-        shape = shape.united(ellipsePath(points[i], widths[i] / 2, widths[i] / 2));
+        shape = shape.united(ellipse_path(points[i], widths[i] / 2, widths[i] / 2));
     return shape;
 }
 
-QPainterPath polygonPath(const QList<QPointF>& points) {
+QPainterPath polygon_path(const QList<QPointF>& points) {
     QPainterPath p;
     p.addPolygon(QPolygonF(points));
     p.closeSubpath();
@@ -61,10 +61,10 @@ struct HorsePose {
     QPointF poll, muzzle;
     QList<QList<QPointF>> legs;  // shoulder or hip down to the hoof
     QList<QPointF> tail;
-    QPointF riderHip, riderShoulder, riderHead;
+    QPointF rider_hip, rider_shoulder, rider_head;
 };
 
-HorsePose poseFor(Gait gait) {
+HorsePose pose_for(Gait gait) {
     switch (gait) {
         case Gait::Stride:
             return {{81, 6},
@@ -103,33 +103,33 @@ HorsePose poseFor(Gait gait) {
     return {};
 }
 
-QPainterPath horseShape(Gait gait, bool rider) {
-    const HorsePose pose = poseFor(gait);
+QPainterPath horse_shape(Gait gait, bool rider) {
+    const HorsePose pose = pose_for(gait);
     const QPointF p = pose.poll;
     const QPointF m = pose.muzzle;
 
-    QPainterPath shape = ellipsePath({49, 31}, 23, 10.5);
-    shape = shape.united(ellipsePath({30, 29}, 12, 11));
-    shape = shape.united(ellipsePath({67, 32}, 10, 10));
+    QPainterPath shape = ellipse_path({49, 31}, 23, 10.5);
+    shape = shape.united(ellipse_path({30, 29}, 12, 11));
+    shape = shape.united(ellipse_path({67, 32}, 10, 10));
     // Neck and head.
-    shape = shape.united(polygonPath({{58, 23}, p + QPointF(-3, 1), p + QPointF(3, 6), {75, 36}}));
+    shape = shape.united(polygon_path({{58, 23}, p + QPointF(-3, 1), p + QPointF(3, 6), {75, 36}}));
     shape = shape.united(
         limb({{58, 22}, (QPointF(58, 22) + p) / 2 + QPointF(-1, -0.8), p + QPointF(-1.5, -0.5)}, {3, 2.6, 2}));
-    shape = shape.united(polygonPath({p + QPointF(-2, -1), p + QPointF(3, -2), m + QPointF(0, -2.5),
-                                      m + QPointF(1, 1.5), m + QPointF(-4, 3.5), p + QPointF(2, 7.5)}));
-    shape = shape.united(ellipsePath(m + QPointF(-1, 0.3), 2.6, 2.4));
-    shape = shape.united(polygonPath({p + QPointF(-1.5, 0), p + QPointF(-2.5, -6), p + QPointF(1.5, -1.5)}));
+    shape = shape.united(polygon_path({p + QPointF(-2, -1), p + QPointF(3, -2), m + QPointF(0, -2.5),
+                                       m + QPointF(1, 1.5), m + QPointF(-4, 3.5), p + QPointF(2, 7.5)}));
+    shape = shape.united(ellipse_path(m + QPointF(-1, 0.3), 2.6, 2.4));
+    shape = shape.united(polygon_path({p + QPointF(-1.5, 0), p + QPointF(-2.5, -6), p + QPointF(1.5, -1.5)}));
     // Legs, with a hoof at the end of each.
     for (const QList<QPointF>& leg : pose.legs) {
         shape = shape.united(limb(leg, {9, 6, 3.6, 2.6, 3.4}));
         const QPointF hoof = leg.last();
-        shape = shape.united(ellipsePath(hoof, 2.2, 1.8));
+        shape = shape.united(ellipse_path(hoof, 2.2, 1.8));
     }
     shape = shape.united(limb(pose.tail, {5, 5, 3.6, 1.6}));
 
     if (rider) {
-        const QPointF hip = pose.riderHip;
-        const QPointF shoulder = pose.riderShoulder;
+        const QPointF hip = pose.rider_hip;
+        const QPointF shoulder = pose.rider_shoulder;
         const QPointF knee = hip + QPointF(8, 6);
         const QPointF ankle = knee + QPointF(-3, 6.5);
         shape = shape.united(limb({hip, knee, ankle, ankle + QPointF(2.5, 0.5)}, {6.5, 4.5, 3, 2.4}));
@@ -137,10 +137,10 @@ QPainterPath horseShape(Gait gait, bool rider) {
         const QPointF elbow = shoulder + QPointF(6, 5.5);
         const QPointF hand = elbow + QPointF(6, -1);
         shape = shape.united(limb({shoulder, elbow, hand}, {3.4, 2.8, 2.6}));
-        shape = shape.united(ellipsePath(pose.riderHead, 3.6, 3.6));
+        shape = shape.united(ellipse_path(pose.rider_head, 3.6, 3.6));
         // Cap peak.
-        shape = shape.united(polygonPath({pose.riderHead + QPointF(1, -2.4), pose.riderHead + QPointF(6, -0.6),
-                                          pose.riderHead + QPointF(1.5, 0.6)}));
+        shape = shape.united(polygon_path({pose.rider_head + QPointF(1, -2.4), pose.rider_head + QPointF(6, -0.6),
+                                           pose.rider_head + QPointF(1.5, 0.6)}));
         // Reins down to the mouth.
         QPainterPathStroker rein;
         rein.setWidth(0.9);
@@ -152,7 +152,7 @@ QPainterPath horseShape(Gait gait, bool rider) {
     return shape.simplified();
 }
 
-void drawSight(QPainter& p, QPointF centre, double radius, double width, const QColor& colour, double gap) {
+void draw_sight(QPainter& p, QPointF centre, double radius, double width, const QColor& colour, double gap) {
     p.setPen(QPen(colour, width));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(centre, radius, radius);
@@ -165,16 +165,16 @@ void drawSight(QPainter& p, QPointF centre, double radius, double width, const Q
 }
 
 // Draws `design` scaled to fit `box`, kept in proportion and centred.
-void drawVehicleIn(QPainter& p, const VehicleDesign& design, const QRectF& box) {
+void draw_vehicle_in(QPainter& p, const VehicleDesign& design, const QRectF& box) {
     const double s = std::min(box.width() / design.width, box.height() / design.height);
     p.save();
     p.translate(box.center().x() - design.width * s / 2, box.center().y() - design.height * s / 2);
     p.scale(s, s);
-    drawVehicle(p, design);
+    draw_vehicle(p, design);
     p.restore();
 }
 
-void fillGradientText(QPainter& p, const QPainterPath& text, const QColor& top, const QColor& bottom) {
+void fill_gradient_text(QPainter& p, const QPainterPath& text, const QColor& top, const QColor& bottom) {
     const QRectF r = text.boundingRect();
     QLinearGradient g(0, r.top(), 0, r.bottom());
     g.setColorAt(0, top);
@@ -185,13 +185,13 @@ void fillGradientText(QPainter& p, const QPainterPath& text, const QColor& top, 
 
 }  // namespace
 
-bool loadTextFace() {
+bool load_text_face() {
     QFont f(kFace);
     f.setPixelSize(100);
     return QFontInfo(f).family() == kFace;
 }
 
-QPainterPath textOutline(const QString& text, bool bold, const QRectF& box, bool centred) {
+QPainterPath text_outline(const QString& text, bool bold, const QRectF& box, bool centred) {
     QFont font(kFace);
     font.setPixelSize(100);
     font.setBold(bold);
@@ -210,8 +210,8 @@ QPainterPath textOutline(const QString& text, bool bold, const QRectF& box, bool
     return t.map(raw);
 }
 
-void drawHorse(QPainter& p, double width, double height, Gait gait, bool rider) {
-    const QPainterPath shape = horseShape(gait, rider);
+void draw_horse(QPainter& p, double width, double height, Gait gait, bool rider) {
+    const QPainterPath shape = horse_shape(gait, rider);
     const QRectF r = shape.boundingRect();
     constexpr double kMargin = 0.3;
     QTransform t;
@@ -224,7 +224,7 @@ void drawHorse(QPainter& p, double width, double height, Gait gait, bool rider) 
     p.restore();
 }
 
-void drawSplash(QPainter& p) {
+void draw_splash(QPainter& p) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.fillRect(QRectF(0, 0, 291, 143), Qt::black);
@@ -238,8 +238,8 @@ void drawSplash(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(lit);
     p.drawEllipse(centre, 52, 52);
-    drawVehicleIn(p, vehicleDesign("imgPix19"), QRectF(centre.x() - 42, centre.y() - 39, 84, 76));
-    drawSight(p, centre, 52, 2.4, kSightRed, 14);
+    draw_vehicle_in(p, vehicle_design("imgPix19"), QRectF(centre.x() - 42, centre.y() - 39, 84, 76));
+    draw_sight(p, centre, 52, 2.4, kSightRed, 14);
     p.setPen(QPen(kSightRed, 1.0));
     for (int i = 0; i < 4; ++i) {
         const double a = (45 + 90 * i) * std::numbers::pi / 180;
@@ -247,18 +247,18 @@ void drawSplash(QPainter& p) {
     }
 
     // The name: a small first word over a large second one.
-    const QPainterPath orvo = textOutline("Orvo", true, QRectF(140, 20, 80, 24), false);
-    fillGradientText(p, orvo, QColor(0xf0, 0xf0, 0xf0), QColor(0xa8, 0xa8, 0xa8));
-    const QPainterPath name = textOutline("Rockfling", true, QRectF(138, 50, 146, 40), false);
+    const QPainterPath orvo = text_outline("Orvo", true, QRectF(140, 20, 80, 24), false);
+    fill_gradient_text(p, orvo, QColor(0xf0, 0xf0, 0xf0), QColor(0xa8, 0xa8, 0xa8));
+    const QPainterPath name = text_outline("Rockfling", true, QRectF(138, 50, 146, 40), false);
     p.setPen(QPen(QColor(0x60, 0x20, 0x08), 2.0));
     p.setBrush(Qt::NoBrush);
     p.drawPath(name);
-    fillGradientText(p, name, kTitleGold, kTitleAmber);
+    fill_gradient_text(p, name, kTitleGold, kTitleAmber);
     p.fillRect(QRectF(139, 98, 145, 1.5), kSightRed);
     p.restore();
 }
 
-void drawLogo(QPainter& p) {
+void draw_logo(QPainter& p) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     QLinearGradient ground(0, 0, 0, 45);
@@ -266,20 +266,20 @@ void drawLogo(QPainter& p) {
     ground.setColorAt(1, QColor(0x0e, 0x0f, 0x12));
     p.fillRect(QRectF(0, 0, 219, 45), ground);
 
-    drawSight(p, {22.5, 22.5}, 14, 2.0, kSightRed, 4);
+    draw_sight(p, {22.5, 22.5}, 14, 2.0, kSightRed, 4);
     p.setPen(Qt::NoPen);
     p.setBrush(kTitleGold);
     p.drawEllipse(QPointF(22.5, 22.5), 2.2, 2.2);
 
-    const QPainterPath orvo = textOutline("Orvo", true, QRectF(46, 9, 60, 27), false);
-    fillGradientText(p, orvo, QColor(0xf4, 0xf4, 0xf4), QColor(0xb0, 0xb0, 0xb0));
+    const QPainterPath orvo = text_outline("Orvo", true, QRectF(46, 9, 60, 27), false);
+    fill_gradient_text(p, orvo, QColor(0xf4, 0xf4, 0xf4), QColor(0xb0, 0xb0, 0xb0));
     const double after = orvo.boundingRect().right() + 6;
-    const QPainterPath name = textOutline("Rockfling", true, QRectF(after, 9, 214 - after, 27), false);
-    fillGradientText(p, name, kTitleGold, kTitleAmber);
+    const QPainterPath name = text_outline("Rockfling", true, QRectF(after, 9, 214 - after, 27), false);
+    fill_gradient_text(p, name, kTitleGold, kTitleAmber);
     p.restore();
 }
 
-void drawStripTop(QPainter& p) {
+void draw_strip_top(QPainter& p) {
     QLinearGradient g(0, 0, 0, 89);
     g.setColorAt(0.0, QColor(0x2c, 0x30, 0x36));
     g.setColorAt(0.45, QColor(0x1a, 0x1c, 0x20));
@@ -289,7 +289,7 @@ void drawStripTop(QPainter& p) {
     p.fillRect(QRectF(0, 88, 37, 1), QColor(0x05, 0x05, 0x06));
 }
 
-void drawStripBottom(QPainter& p) {
+void draw_strip_bottom(QPainter& p) {
     QLinearGradient g(0, 0, 0, 14);
     g.setColorAt(0.0, QColor(0x22, 0x25, 0x2a));
     g.setColorAt(1.0, QColor(0x0c, 0x0d, 0x0f));
@@ -297,7 +297,7 @@ void drawStripBottom(QPainter& p) {
     p.fillRect(QRectF(0, 0, 20, 1), QColor(0x3c, 0x41, 0x48));
 }
 
-FilledShape arrowShape(double width, double height, double degrees) {
+FilledShape arrow_shape(double width, double height, double degrees) {
     // Along the heading the arrow is `len` long and `breadth` wide; a slanted
     // one stops short of the corners, so it stays whole and they stay clear.
     const bool diagonal = std::fmod(degrees, 90.0) != 0.0;
@@ -323,14 +323,14 @@ FilledShape arrowShape(double width, double height, double degrees) {
     return {t.map(arrow), QBrush(g)};
 }
 
-void drawIcon(QPainter& p) {
+void draw_icon(QPainter& p) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     const QPointF centre(16, 16);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawEllipse(centre, 13.5, 13.5);
-    drawVehicleIn(p, vehicleDesign("icon"), QRectF(5, 7, 22, 18));
+    draw_vehicle_in(p, vehicle_design("icon"), QRectF(5, 7, 22, 18));
     p.setPen(QPen(kSightRed, 2.4));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(centre, 13.5, 13.5);
@@ -342,7 +342,7 @@ void drawIcon(QPainter& p) {
     p.restore();
 }
 
-void drawCrosshair(QPainter& p) {
+void draw_crosshair(QPainter& p) {
     p.save();
     // Hard edges: the pointer is a two-level mask, so no half-covered pixels.
     p.setRenderHint(QPainter::Antialiasing, false);

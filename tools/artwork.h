@@ -14,11 +14,11 @@ class QPainter;
 namespace pictures {
 
 // Fails (returns false) when the fixed text face is not the one installed.
-bool loadTextFace();
+bool load_text_face();
 
 // `text` as an outline, scaled to fit `box` (kept in proportion, centred
 // vertically, aligned left or centred horizontally).
-QPainterPath textOutline(const QString& text, bool bold, const QRectF& box, bool centred);
+QPainterPath text_outline(const QString& text, bool bold, const QRectF& box, bool centred);
 
 enum class Gait {
     Stride,    // one pair of legs reaching, the other tucked under
@@ -27,12 +27,12 @@ enum class Gait {
 };
 
 // A black galloping horse filling the width x height picture.
-void drawHorse(QPainter& painter, double width, double height, Gait gait, bool rider);
+void draw_horse(QPainter& painter, double width, double height, Gait gait, bool rider);
 
-void drawSplash(QPainter& painter);       // 291 x 143
-void drawLogo(QPainter& painter);         // 219 x 45
-void drawStripTop(QPainter& painter);     // 37 x 89
-void drawStripBottom(QPainter& painter);  // 20 x 14
+void draw_splash(QPainter& painter);        // 291 x 143
+void draw_logo(QPainter& painter);          // 219 x 45
+void draw_strip_top(QPainter& painter);     // 37 x 89
+void draw_strip_bottom(QPainter& painter);  // 20 x 14
 
 // A shape and the paint that fills it, in a picture's 1x coordinates.
 struct FilledShape {
@@ -43,14 +43,14 @@ struct FilledShape {
 // A light arrow filling a width x height picture, to be laid on a dark band;
 // `degrees` is its heading, clockwise from pointing right. Everything outside
 // the shape is left transparent.
-FilledShape arrowShape(double width, double height, double degrees);
+FilledShape arrow_shape(double width, double height, double degrees);
 
 // The window icon: a tram inside a cross-hair, on a transparent ground, in a
 // 32 x 32 frame.
-void drawIcon(QPainter& painter);
+void draw_icon(QPainter& painter);
 
 // The pointer: ring and cross lines on a transparent ground, in a 32 x 32
 // frame whose hot spot is the pixel (16, 16).
-void drawCrosshair(QPainter& painter);
+void draw_crosshair(QPainter& painter);
 
 }  // namespace pictures

@@ -95,9 +95,13 @@ for _ in $(seq 40); do
   sleep 0.1
 done
 [ -n "$found" ] || fail "the installed program showed no window"
-sleep 0.3
-# The splash is centred and black around its picture: sample a corner of it.
-pixel="$(DISPLAY="$display" import -window root -crop 1x1+375+315 txt:- | tail -1)"
+# The splash is centred and black around its picture: sample a corner of it
+# until it is painted (a window is mapped before its first paint).
+for _ in $(seq 50); do
+  pixel="$(DISPLAY="$display" import -window root -crop 1x1+375+315 txt:- | tail -1)"
+  echo "$pixel" | grep -q "#000000" && break
+  sleep 0.1
+done
 echo "$pixel" | grep -q "#000000" || fail "no black splash at the screen centre: $pixel"
 kill "$game"; wait "$game" 2>/dev/null || true
 

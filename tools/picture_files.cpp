@@ -27,33 +27,34 @@ void put32(QByteArray& out, qint64 value) {
     for (int shift = 0; shift < 32; shift += 8) out.append(static_cast<char>((v >> shift) & 0xFF));
 }
 
-int rowBytes(int width, int bitsPerPixel) { return ((width * bitsPerPixel + 31) / 32) * 4; }
+int row_bytes(int width, int bits_per_pixel) { return ((width * bits_per_pixel + 31) / 32) * 4; }
 
-void putFileHeader(QByteArray& out, int fileSize, int pixelOffset) {
+void put_file_header(QByteArray& out, int file_size, int pixel_offset) {
     out.append("BM", 2);
-    put32(out, fileSize);
+    put32(out, file_size);
     put16(out, 0);
     put16(out, 0);
-    put32(out, pixelOffset);
+    put32(out, pixel_offset);
 }
 
-// `storedHeight` is the height written in the header: an icon image stores
+// `stored_height` is the height written in the header: an icon image stores
 // twice its height because the AND mask follows the colour pixels.
-void putInfoHeader(QByteArray& out, int width, int storedHeight, int bitsPerPixel, int imageBytes, int coloursUsed) {
+void put_info_header(QByteArray& out, int width, int stored_height, int bits_per_pixel, int image_bytes,
+                     int colours_used) {
     put32(out, kInfoHeaderSize);
     put32(out, width);
-    put32(out, storedHeight);
+    put32(out, stored_height);
     put16(out, 1);
-    put16(out, bitsPerPixel);
+    put16(out, bits_per_pixel);
     put32(out, 0);  // no compression
-    put32(out, imageBytes);
+    put32(out, image_bytes);
     put32(out, kPixelsPerMetre);
     put32(out, kPixelsPerMetre);
-    put32(out, coloursUsed);
+    put32(out, colours_used);
     put32(out, 0);
 }
 
-void putPalette(QByteArray& out, const QList<QRgb>& palette, int entries) {
+void put_palette(QByteArray& out, const QList<QRgb>& palette, int entries) {
     for (int i = 0; i < entries; ++i) {
         const QRgb c = i < palette.size() ? palette[i] : qRgb(0, 0, 0);
         out.append(static_cast<char>(qBlue(c)));
@@ -65,28 +66,28 @@ void putPalette(QByteArray& out, const QList<QRgb>& palette, int entries) {
 
 // The AND mask: one bit per pixel, set where the pixel is transparent,
 // bottom-up rows padded to four bytes.
-void putAndMask(QByteArray& out, const QImage& argb, int alphaThreshold) {
-    const int stride = rowBytes(argb.width(), 1);
+void put_and_mask(QByteArray& out, const QImage& argb, int alpha_threshold) {
+    const int stride = row_bytes(argb.width(), 1);
     for (int y = argb.height() - 1; y >= 0; --y) {
         QByteArray row(stride, '\0');
         const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         for (int x = 0; x < argb.width(); ++x) {
-            if (qAlpha(line[x]) < alphaThreshold) row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
+            if (qAlpha(line[x]) < alpha_threshold) row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
         }
         out.append(row);
     }
 }
 
-int nearestColour(QRgb c, const QList<QRgb>& palette) {
+int nearest_colour(QRgb c, const QList<QRgb>& palette) {
     int best = 0;
-    int bestDistance = std::numeric_limits<int>::max();
+    int best_distance = std::numeric_limits<int>::max();
     for (int i = 0; i < palette.size(); ++i) {
         const int dr = qRed(c) - qRed(palette[i]);
         const int dg = qGreen(c) - qGreen(palette[i]);
         const int db = qBlue(c) - qBlue(palette[i]);
         const int distance = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
-        if (distance < bestDistance) {
-            bestDistance = distance;
+        if (distance < best_distance) {
+            best_distance = distance;
             best = i;
         }
     }
@@ -97,13 +98,13 @@ int nearestColour(QRgb c, const QList<QRgb>& palette) {
 
 QByteArray bmp24(const QImage& image) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    const int stride = rowBytes(rgb.width(), 24);
-    const int imageBytes = stride * rgb.height();
+    const int stride = row_bytes(rgb.width(), 24);
+    const int image_bytes = stride * rgb.height();
     const int offset = kFileHeaderSize + kInfoHeaderSize;
     QByteArray out;
-    out.reserve(offset + imageBytes);
-    putFileHeader(out, offset + imageBytes, offset);
-    putInfoHeader(out, rgb.width(), rgb.height(), 24, imageBytes, 0);
+    out.reserve(offset + image_bytes);
+    put_file_header(out, offset + image_bytes, offset);
+    put_info_header(out, rgb.width(), rgb.height(), 24, image_bytes, 0);
     for (int y = rgb.height() - 1; y >= 0; --y) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         QByteArray row(stride, '\0');
@@ -119,18 +120,18 @@ QByteArray bmp24(const QImage& image) {
 
 QByteArray bmp32(const QImage& image) {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    const int imageBytes = 4 * argb.width() * argb.height();
+    const int image_bytes = 4 * argb.width() * argb.height();
     const int offset = kFileHeaderSize + kV4HeaderSize;
     QByteArray out;
-    out.reserve(offset + imageBytes);
-    putFileHeader(out, offset + imageBytes, offset);
+    out.reserve(offset + image_bytes);
+    put_file_header(out, offset + image_bytes, offset);
     put32(out, kV4HeaderSize);
     put32(out, argb.width());
     put32(out, argb.height());
     put16(out, 1);
     put16(out, 32);
     put32(out, kBitFields);
-    put32(out, imageBytes);
+    put32(out, image_bytes);
     put32(out, kPixelsPerMetre);
     put32(out, kPixelsPerMetre);
     put32(out, 0);
@@ -151,14 +152,14 @@ QByteArray bmp32(const QImage& image) {
 
 QByteArray bmp8(int width, int height, const QByteArray& indices, const QList<QRgb>& palette) {
     Q_ASSERT(indices.size() == width * height);
-    const int stride = rowBytes(width, 8);
-    const int imageBytes = stride * height;
+    const int stride = row_bytes(width, 8);
+    const int image_bytes = stride * height;
     const int offset = kFileHeaderSize + kInfoHeaderSize + 256 * 4;
     QByteArray out;
-    out.reserve(offset + imageBytes);
-    putFileHeader(out, offset + imageBytes, offset);
-    putInfoHeader(out, width, height, 8, imageBytes, 256);
-    putPalette(out, palette, 256);
+    out.reserve(offset + image_bytes);
+    put_file_header(out, offset + image_bytes, offset);
+    put_info_header(out, width, height, 8, image_bytes, 256);
+    put_palette(out, palette, 256);
     for (int y = height - 1; y >= 0; --y) {
         QByteArray row(stride, '\0');
         for (int x = 0; x < width; ++x) row[x] = indices[y * width + x];
@@ -167,7 +168,7 @@ QByteArray bmp8(int width, int height, const QByteArray& indices, const QList<QR
     return out;
 }
 
-QList<QRgb> greyPalette() {
+QList<QRgb> grey_palette() {
     QList<QRgb> palette;
     for (int i = 0; i < 256; ++i) palette.append(qRgb(i, i, i));
     return palette;
@@ -180,10 +181,10 @@ QByteArray ico(const QList<QImage>& images) {
     for (const QImage& image : images) {
         Q_ASSERT(image.width() == image.height() && image.width() >= 1 && image.width() <= 256);
         const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-        const int colourBytes = rowBytes(argb.width(), 32) * argb.height();
-        const int maskBytes = rowBytes(argb.width(), 1) * argb.height();
+        const int colour_bytes = row_bytes(argb.width(), 32) * argb.height();
+        const int mask_bytes = row_bytes(argb.width(), 1) * argb.height();
         QByteArray body;
-        putInfoHeader(body, argb.width(), 2 * argb.height(), 32, colourBytes + maskBytes, 0);
+        put_info_header(body, argb.width(), 2 * argb.height(), 32, colour_bytes + mask_bytes, 0);
         for (int y = argb.height() - 1; y >= 0; --y) {
             const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
             for (int x = 0; x < argb.width(); ++x) {
@@ -193,7 +194,7 @@ QByteArray ico(const QList<QImage>& images) {
                 body.append(static_cast<char>(qAlpha(line[x])));
             }
         }
-        putAndMask(body, argb, 1);
+        put_and_mask(body, argb, 1);
         bodies.append(body);
     }
 
@@ -218,15 +219,15 @@ QByteArray ico(const QList<QImage>& images) {
     return out;
 }
 
-QList<QRgb> sixteenColours() {
+QList<QRgb> sixteen_colours() {
     return {qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
             qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
             qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
             qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
 }
 
-QImage quantizedForCursor(const QImage& image) {
-    const QList<QRgb> palette = sixteenColours();
+QImage quantized_for_cursor(const QImage& image) {
+    const QList<QRgb> palette = sixteen_colours();
     QImage out = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < out.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
@@ -234,36 +235,36 @@ QImage quantizedForCursor(const QImage& image) {
             if (qAlpha(line[x]) < 128) {
                 line[x] = qRgba(0, 0, 0, 0);
             } else {
-                line[x] = palette[nearestColour(qRgb(qRed(line[x]), qGreen(line[x]), qBlue(line[x])), palette)];
+                line[x] = palette[nearest_colour(qRgb(qRed(line[x]), qGreen(line[x]), qBlue(line[x])), palette)];
             }
         }
     }
     return out;
 }
 
-QByteArray cur16(const QImage& image, QPoint hotSpot) {
+QByteArray cur16(const QImage& image, QPoint hot_spot) {
     Q_ASSERT(image.width() == image.height() && image.width() <= 256);
-    const QList<QRgb> palette = sixteenColours();
-    const QImage shown = quantizedForCursor(image);
+    const QList<QRgb> palette = sixteen_colours();
+    const QImage shown = quantized_for_cursor(image);
     const int side = shown.width();
-    const int colourBytes = rowBytes(side, 4) * side;
-    const int maskBytes = rowBytes(side, 1) * side;
+    const int colour_bytes = row_bytes(side, 4) * side;
+    const int mask_bytes = row_bytes(side, 1) * side;
 
     QByteArray body;
-    putInfoHeader(body, side, 2 * side, 4, colourBytes + maskBytes, 16);
-    putPalette(body, palette, 16);
+    put_info_header(body, side, 2 * side, 4, colour_bytes + mask_bytes, 16);
+    put_palette(body, palette, 16);
     for (int y = side - 1; y >= 0; --y) {
-        QByteArray row(rowBytes(side, 4), '\0');
+        QByteArray row(row_bytes(side, 4), '\0');
         const auto* line = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
         for (int x = 0; x < side; ++x) {
             // A transparent pixel keeps index 0 (black) so the screen shows through.
-            const int index = qAlpha(line[x]) == 0 ? 0 : nearestColour(line[x], palette);
+            const int index = qAlpha(line[x]) == 0 ? 0 : nearest_colour(line[x], palette);
             const int shift = (x % 2 == 0) ? 4 : 0;
             row[x / 2] = static_cast<char>(row[x / 2] | (index << shift));
         }
         body.append(row);
     }
-    putAndMask(body, shown, 128);
+    put_and_mask(body, shown, 128);
 
     QByteArray out;
     put16(out, 0);
@@ -273,8 +274,8 @@ QByteArray cur16(const QImage& image, QPoint hotSpot) {
     out.append(static_cast<char>(side == 256 ? 0 : side));
     out.append(static_cast<char>(16));
     out.append('\0');
-    put16(out, hotSpot.x());
-    put16(out, hotSpot.y());
+    put16(out, hot_spot.x());
+    put16(out, hot_spot.y());
     put32(out, body.size());
     put32(out, 6 + 16);
     out.append(body);

@@ -24,21 +24,21 @@ QByteArray bmp32(const QImage& image);
 QByteArray bmp8(int width, int height, const QByteArray& indices, const QList<QRgb>& palette);
 
 // 256 greys, index i is (i, i, i).
-QList<QRgb> greyPalette();
+QList<QRgb> grey_palette();
 
 // An icon container holding each image as a 32-bit DIB with its AND mask.
 // Images must be square and between 1 and 256 pixels across.
 QByteArray ico(const QList<QImage>& images);
 
 // The sixteen classic display colours, in their usual order.
-QList<QRgb> sixteenColours();
+QList<QRgb> sixteen_colours();
 
-// A cursor container holding one 4-bit image (sixteenColours()) with its AND
+// A cursor container holding one 4-bit image (sixteen_colours()) with its AND
 // mask; pixels with alpha below one half are transparent, the others take the
 // nearest of the sixteen colours.
-QByteArray cur16(const QImage& image, QPoint hotSpot);
+QByteArray cur16(const QImage& image, QPoint hot_spot);
 
 // The image a 4-bit cursor shows: what cur16() keeps of `image`.
-QImage quantizedForCursor(const QImage& image);
+QImage quantized_for_cursor(const QImage& image);
 
 }  // namespace pictures

@@ -50,20 +50,20 @@ QList<Picture> catalogue() {
     QList<Picture> all;
     for (const QString name : {"imgPix1", "imgPix2", "imgPix3", "imgPix4", "imgPix5", "imgPix13", "imgPix15",
                                "imgPix16", "imgPix19", "imgPix20", "imgPix21", "citadis", "siemens"}) {
-        const VehicleDesign& d = vehicleDesign(name);
+        const VehicleDesign& d = vehicle_design(name);
         all.append(
-            {name, Format::Bmp24, QSize(d.width, d.height), Qt::white, [&d](QPainter& p) { drawVehicle(p, d); }});
+            {name, Format::Bmp24, QSize(d.width, d.height), Qt::white, [&d](QPainter& p) { draw_vehicle(p, d); }});
     }
     all.append({"imgPix6", Format::Bmp8, QSize(67, 46), Qt::white,
-                [](QPainter& p) { drawHorse(p, 67, 46, Gait::Stride, true); }});
+                [](QPainter& p) { draw_horse(p, 67, 46, Gait::Stride, true); }});
     all.append({"imgPix7", Format::Bmp8, QSize(62, 43), Qt::white,
-                [](QPainter& p) { drawHorse(p, 62, 43, Gait::Gathered, false); }});
+                [](QPainter& p) { draw_horse(p, 62, 43, Gait::Gathered, false); }});
     all.append({"imgPix8", Format::Bmp8, QSize(68, 39), Qt::white,
-                [](QPainter& p) { drawHorse(p, 68, 39, Gait::Flying, true); }});
-    all.append({"splash", Format::Bmp24, QSize(291, 143), Qt::black, drawSplash});
-    all.append({"logo", Format::Bmp24, QSize(219, 45), Qt::black, drawLogo});
-    all.append({"strip_top", Format::Bmp24, QSize(37, 89), Qt::black, drawStripTop});
-    all.append({"strip_bottom", Format::Bmp24, QSize(20, 14), Qt::black, drawStripBottom});
+                [](QPainter& p) { draw_horse(p, 68, 39, Gait::Flying, true); }});
+    all.append({"splash", Format::Bmp24, QSize(291, 143), Qt::black, draw_splash});
+    all.append({"logo", Format::Bmp24, QSize(219, 45), Qt::black, draw_logo});
+    all.append({"strip_top", Format::Bmp24, QSize(37, 89), Qt::black, draw_strip_top});
+    all.append({"strip_bottom", Format::Bmp24, QSize(20, 14), Qt::black, draw_strip_bottom});
 
     struct ArrowShape {
         const char* name;
@@ -75,15 +75,15 @@ QList<Picture> catalogue() {
                                 ArrowShape{"arrow_down_right", 11, 11, 45}, ArrowShape{"arrow_down_left", 11, 11, 135},
                                 ArrowShape{"arrow_up_right", 11, 11, 315}, ArrowShape{"arrow_up_left", 11, 11, 225}}) {
         all.append({a.name, Format::Bmp32, QSize(a.w, a.h), Qt::transparent, nullptr,
-                    [a] { return arrowShape(a.w, a.h, a.degrees); }});
+                    [a] { return arrow_shape(a.w, a.h, a.degrees); }});
     }
-    all.append({"rockfling", Format::Ico, QSize(32, 32), Qt::transparent, drawIcon});
-    all.append({"crosshair", Format::Cur, QSize(32, 32), Qt::transparent, drawCrosshair});
+    all.append({"rockfling", Format::Ico, QSize(32, 32), Qt::transparent, draw_icon});
+    all.append({"crosshair", Format::Cur, QSize(32, 32), Qt::transparent, draw_crosshair});
     return all;
 }
 
 // Draws `draw` (made for a `frame`-sized picture) into a side x side image.
-QImage renderSquare(const std::function<void(QPainter&)>& draw, int frame, int side) {
+QImage render_square(const std::function<void(QPainter&)>& draw, int frame, int side) {
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -107,7 +107,7 @@ QImage render(const Picture& picture, int scale) {
 // shape touches keeps the paint's own colour and takes the share of it the
 // shape covers as its alpha, so the soft edge fades out without darkening.
 // Pixels it does not touch are transparent black.
-QImage renderShape(const Picture& picture, int scale) {
+QImage render_shape(const Picture& picture, int scale) {
     const FilledShape art = picture.shape();
     const QSize size = picture.size * scale;
     QImage colour(size, QImage::Format_RGB32);
@@ -136,7 +136,7 @@ QImage renderShape(const Picture& picture, int scale) {
     return out;
 }
 
-QByteArray pngBytes(const QImage& image) {
+QByteArray png_bytes(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -144,47 +144,47 @@ QByteArray pngBytes(const QImage& image) {
     return bytes;
 }
 
-QByteArray greyBmp(const QImage& image) {
+QByteArray grey_bmp(const QImage& image) {
     QByteArray indices(image.width() * image.height(), '\0');
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             indices[y * image.width() + x] = static_cast<char>(qGray(image.pixel(x, y)));
-    return bmp8(image.width(), image.height(), indices, greyPalette());
+    return bmp8(image.width(), image.height(), indices, grey_palette());
 }
 
-QString fileName(const QString& name, int scale, const QString& ext) {
+QString file_name(const QString& name, int scale, const QString& ext) {
     return scale == 1 ? QStringLiteral("%1.%2").arg(name, ext)
                       : QStringLiteral("%1@%2x.%3").arg(name).arg(scale).arg(ext);
 }
 
-QList<OutputFile> drawEverything() {
+QList<OutputFile> draw_everything() {
     QList<OutputFile> files;
     for (const Picture& picture : catalogue()) {
         for (int scale : {1, 2}) {
             switch (picture.format) {
                 case Format::Bmp24:
-                    files.append({fileName(picture.name, scale, "bmp"), bmp24(render(picture, scale)), true});
+                    files.append({file_name(picture.name, scale, "bmp"), bmp24(render(picture, scale)), true});
                     break;
                 case Format::Bmp32:
-                    files.append({fileName(picture.name, scale, "bmp"), bmp32(renderShape(picture, scale)), true});
+                    files.append({file_name(picture.name, scale, "bmp"), bmp32(render_shape(picture, scale)), true});
                     break;
                 case Format::Bmp8:
-                    files.append({fileName(picture.name, scale, "bmp"), greyBmp(render(picture, scale)), true});
+                    files.append({file_name(picture.name, scale, "bmp"), grey_bmp(render(picture, scale)), true});
                     break;
                 case Format::Ico: {
                     const int frame = picture.size.width();
-                    files.append({fileName(picture.name, scale, "ico"),
-                                  ico({renderSquare(picture.draw, frame, 16 * scale),
-                                       renderSquare(picture.draw, frame, 32 * scale)}),
+                    files.append({file_name(picture.name, scale, "ico"),
+                                  ico({render_square(picture.draw, frame, 16 * scale),
+                                       render_square(picture.draw, frame, 32 * scale)}),
                                   true});
                     break;
                 }
                 case Format::Cur: {
                     const int frame = picture.size.width();
-                    const QImage image = renderSquare(picture.draw, frame, frame * scale);
-                    const QPoint hotSpot(frame / 2 * scale, frame / 2 * scale);
-                    files.append({fileName(picture.name, scale, "cur"), cur16(image, hotSpot), true});
-                    files.append({fileName(picture.name, scale, "png"), pngBytes(image), true});
+                    const QImage image = render_square(picture.draw, frame, frame * scale);
+                    const QPoint hot_spot(frame / 2 * scale, frame / 2 * scale);
+                    files.append({file_name(picture.name, scale, "cur"), cur16(image, hot_spot), true});
+                    files.append({file_name(picture.name, scale, "png"), png_bytes(image), true});
                     break;
                 }
             }
@@ -192,7 +192,7 @@ QList<OutputFile> drawEverything() {
     }
     for (int side : kDesktopIconSizes) {
         files.append({QStringLiteral("hicolor/%1x%1/rockfling.png").arg(side),
-                      pngBytes(renderSquare(drawIcon, 32, side)), false});
+                      png_bytes(render_square(draw_icon, 32, side)), false});
     }
 
     QByteArray list;
@@ -205,7 +205,7 @@ QList<OutputFile> drawEverything() {
     return files;
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes) {
+bool write_file(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
@@ -213,7 +213,7 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 // Every image read back from the written files, named, on a grey sheet.
-QImage contactSheet(const QString& folder, const QList<OutputFile>& files) {
+QImage contact_sheet(const QString& folder, const QList<OutputFile>& files) {
     struct Tile {
         QString label;
         QImage image;
@@ -250,33 +250,33 @@ QImage contactSheet(const QString& folder, const QList<OutputFile>& files) {
 
     // Lay the tiles out in rows, then paint them.
     struct Placed {
-        QRect imageRect;
-        int labelWidth;
+        QRect image_rect;
+        int label_width;
     };
     QList<Placed> placed;
-    int x = kPad, y = kPad, rowHeight = 0;
+    int x = kPad, y = kPad, row_height = 0;
     const QFontMetrics metrics(font);
     for (const Tile& t : tiles) {
         const QSize s = t.image.isNull() ? QSize(32, 32) : t.image.size();
-        const int labelWidth = metrics.horizontalAdvance(t.label);
-        const int cell = std::max(s.width(), labelWidth);
+        const int label_width = metrics.horizontalAdvance(t.label);
+        const int cell = std::max(s.width(), label_width);
         if (x + cell > kSheetWidth - kPad) {
             x = kPad;
-            y += rowHeight + kLabel + kPad;
-            rowHeight = 0;
+            y += row_height + kLabel + kPad;
+            row_height = 0;
         }
         placed.append({QRect(QPoint(x, y), s), cell});
         x += cell + kPad;
-        rowHeight = std::max(rowHeight, s.height());
+        row_height = std::max(row_height, s.height());
     }
-    const int height = y + rowHeight + kLabel + kPad;
+    const int height = y + row_height + kLabel + kPad;
 
     QImage sheet(kSheetWidth, height, QImage::Format_RGB32);
     sheet.fill(QColor(0xb4, 0xb8, 0xbc));
     QPainter p(&sheet);
     p.setFont(font);
     for (qsizetype i = 0; i < tiles.size(); ++i) {
-        const QRect r = placed[i].imageRect;
+        const QRect r = placed[i].image_rect;
         if (tiles[i].image.isNull()) {
             p.fillRect(r, Qt::magenta);
         } else {
@@ -294,7 +294,7 @@ QImage contactSheet(const QString& folder, const QList<OutputFile>& files) {
             p.drawImage(r.topLeft(), tiles[i].image);
         }
         p.setPen(Qt::black);
-        p.drawText(QRect(r.left(), r.bottom() + 2, placed[i].labelWidth, kLabel), Qt::AlignLeft | Qt::AlignTop,
+        p.drawText(QRect(r.left(), r.bottom() + 2, placed[i].label_width, kLabel), Qt::AlignLeft | Qt::AlignTop,
                    tiles[i].label);
     }
     p.end();
@@ -316,24 +316,24 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments().mid(1);
     if (args.size() != 1 && !(args.size() == 3 && args[1] == "--sheet")) return usage();
     const QString folder = args[0];
-    const QString sheetPath = args.size() == 3 ? args[2] : QString();
+    const QString sheet_path = args.size() == 3 ? args[2] : QString();
 
-    if (!loadTextFace()) {
+    if (!load_text_face()) {
         std::fputs("rockfling-pictures: the DejaVu Sans face is not installed\n", stderr);
         return 1;
     }
 
-    const QList<OutputFile> files = drawEverything();
+    const QList<OutputFile> files = draw_everything();
     for (const OutputFile& f : files) {
-        if (!writeFile(folder + "/" + f.path, f.bytes)) {
+        if (!write_file(folder + "/" + f.path, f.bytes)) {
             std::fprintf(stderr, "rockfling-pictures: cannot write %s\n", qPrintable(folder + "/" + f.path));
             return 1;
         }
     }
-    if (!sheetPath.isEmpty()) {
-        const QImage sheet = contactSheet(folder, files);
-        if (!writeFile(sheetPath, pngBytes(sheet))) {
-            std::fprintf(stderr, "rockfling-pictures: cannot write %s\n", qPrintable(sheetPath));
+    if (!sheet_path.isEmpty()) {
+        const QImage sheet = contact_sheet(folder, files);
+        if (!write_file(sheet_path, png_bytes(sheet))) {
+            std::fprintf(stderr, "rockfling-pictures: cannot write %s\n", qPrintable(sheet_path));
             return 1;
         }
     }

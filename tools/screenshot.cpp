@@ -12,10 +12,7 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "runtime/controls/qt_views.h"
-#include "runtime/services/runtime.h"
-#include "runtime/services/test_host.h"
-#include "windows/game.h"
+#include "tests/common/widget_game.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -23,13 +20,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication app(argc, argv);
-    rf::TestHost host(/*widgets=*/true);
-    rf::Runtime rt(host);
-    rockfling::Game game(rt);
-
-    game.start();
-    host.advance(3000 + 2 * 500);  // the splash, then the start-up mix phase
-    rockfling::MainWindow& w = game.main();
+    rockfling::testing::WidgetGame game;
+    game.start_and_settle();
+    rockfling::MainWindow& w = game.main_window();
+    rf::Runtime& rt = game.rt;
+    rf::TestHost& host = game.host;
     rt.dispatch([&w] { w.cmdGo.click(); });
     host.advance(400);
     rt.dispatch([&w] { w.imgCitadis.click(); });
@@ -38,8 +33,7 @@ int main(int argc, char** argv) {
     host.advance(300);
     QCoreApplication::processEvents();
 
-    auto* view = dynamic_cast<rf::QtFormView*>(w.form.view());
-    const QImage shot = view->window()->grab().toImage();
+    const QImage shot = game.main_widget()->grab().toImage();
     if (!shot.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "could not write %s\n", argv[1]);
         return 1;

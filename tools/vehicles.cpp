@@ -19,7 +19,7 @@ struct Corner {
 };
 
 // A closed polygon whose corners are rounded off by quadratic curves.
-QPainterPath roundedPolygon(const QList<Corner>& corners) {
+QPainterPath rounded_polygon(const QList<Corner>& corners) {
     QPainterPath path;
     const auto n = corners.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -50,7 +50,7 @@ QPainterPath roundedPolygon(const QList<Corner>& corners) {
 
 // The shape of the right-hand end from the roof down to the floor, as corners
 // measured inward from the end (x) and down from the roof (y).
-QList<Corner> endProfile(End end, double len, double h) {
+QList<Corner> end_profile(End end, double len, double h) {
     switch (end) {
         case End::Flat: return {{{0, 0}, 2.0}, {{0, h}, 1.0}};
         case End::Cab: return {{{len, 0}, 2.0}, {{0, 0.36 * h}, 2.0}, {{0, h}, 1.0}};
@@ -62,48 +62,48 @@ QList<Corner> endProfile(End end, double len, double h) {
     return {};
 }
 
-QPainterPath bodyShape(const VehicleDesign& d) {
+QPainterPath body_shape(const VehicleDesign& d) {
     const double w = d.width;
-    const double top = d.roofY;
-    const double h = d.floorY - d.roofY;
+    const double top = d.roof_y;
+    const double h = d.floor_y - d.roof_y;
     QList<Corner> corners;
     // Left end, from the floor up, mirrored.
-    const QList<Corner> rear = endProfile(d.rear, d.rearLen, h);
+    const QList<Corner> rear = end_profile(d.rear, d.rear_len, h);
     for (auto it = rear.crbegin(); it != rear.crend(); ++it) corners.append({{it->p.x(), top + it->p.y()}, it->r});
     // Right end, from the roof down.
-    for (const Corner& c : endProfile(d.front, d.frontLen, h)) corners.append({{w - c.p.x(), top + c.p.y()}, c.r});
-    QPainterPath body = roundedPolygon(corners);
+    for (const Corner& c : end_profile(d.front, d.front_len, h)) corners.append({{w - c.p.x(), top + c.p.y()}, c.r});
+    QPainterPath body = rounded_polygon(corners);
     for (const Box& cab : d.cabs) {
-        QPainterPath raised = roundedPolygon({{{cab.x, cab.y + cab.h}, 0},
-                                              {{cab.x, cab.y}, 2.0},
-                                              {{cab.x + cab.w, cab.y}, 2.0},
-                                              {{cab.x + cab.w, cab.y + cab.h}, 0}});
+        QPainterPath raised = rounded_polygon({{{cab.x, cab.y + cab.h}, 0},
+                                               {{cab.x, cab.y}, 2.0},
+                                               {{cab.x + cab.w, cab.y}, 2.0},
+                                               {{cab.x + cab.w, cab.y + cab.h}, 0}});
         body = body.united(raised);
     }
     return body.simplified();
 }
 
 // The body shrunk by `inset` on every side.
-QPainterPath insetShape(const QPainterPath& body, double inset) {
+QPainterPath inset_shape(const QPainterPath& body, double inset) {
     QPainterPathStroker stroker;
     stroker.setWidth(2 * inset);
     stroker.setJoinStyle(Qt::RoundJoin);
     return body.subtracted(stroker.createStroke(body));
 }
 
-QPainterPath rectPath(const QRectF& r) {
+QPainterPath rect_path(const QRectF& r) {
     QPainterPath p;
     p.addRect(r);
     return p;
 }
 
-QPainterPath roundRectPath(const QRectF& r, double radius) {
+QPainterPath round_rect_path(const QRectF& r, double radius) {
     QPainterPath p;
     p.addRoundedRect(r, radius, radius);
     return p;
 }
 
-void fillGlass(QPainter& p, const QPainterPath& shape, const QColor& glass) {
+void fill_glass(QPainter& p, const QPainterPath& shape, const QColor& glass) {
     const QRectF r = shape.boundingRect();
     QLinearGradient g(r.topLeft(), r.bottomRight());
     g.setColorAt(0.0, glass.lighter(165));
@@ -114,7 +114,7 @@ void fillGlass(QPainter& p, const QPainterPath& shape, const QColor& glass) {
 }
 
 // x of the front (right) or rear (left) edge of the body at height y.
-double edgeAt(const QPainterPath& body, double y, bool front, double width) {
+double edge_at(const QPainterPath& body, double y, bool front, double width) {
     constexpr double kStep = 0.25;
     if (front) {
         for (double x = width; x > 0; x -= kStep)
@@ -126,7 +126,7 @@ double edgeAt(const QPainterPath& body, double y, bool front, double width) {
     return 0;
 }
 
-void drawWheel(QPainter& p, QPointF centre, double r) {
+void draw_wheel(QPainter& p, QPointF centre, double r) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x2a, 0x2a, 0x2a));
     p.drawEllipse(centre, r, r);
@@ -136,36 +136,36 @@ void drawWheel(QPainter& p, QPointF centre, double r) {
     p.drawEllipse(centre, r * 0.32, r * 0.32);
 }
 
-void drawRunningGear(QPainter& p, const VehicleDesign& d) {
-    const double r = d.wheelR;
-    const double axleY = d.height - r;
-    for (const Box& b : d.underBoxes) {
+void draw_running_gear(QPainter& p, const VehicleDesign& d) {
+    const double r = d.wheel_r;
+    const double axle_y = d.height - r;
+    for (const Box& b : d.under_boxes) {
         p.fillRect(QRectF(b.x, b.y, b.w, b.h), d.frame.lighter(125));
         p.fillRect(QRectF(b.x, b.y + b.h - 0.8, b.w, 0.8), d.frame);
     }
     for (double centre : d.bogies) {
-        const double first = centre - d.axlePitch * (d.axles - 1) / 2.0;
+        const double first = centre - d.axle_pitch * (d.axles - 1) / 2.0;
         if (d.running == Running::Bogies) {
             // Bolster from the floor down to the frame.
-            p.fillRect(QRectF(centre - r * 0.7, d.floorY - 1, r * 1.4, axleY - d.floorY), d.frame);
+            p.fillRect(QRectF(centre - r * 0.7, d.floor_y - 1, r * 1.4, axle_y - d.floor_y), d.frame);
         }
-        for (int i = 0; i < d.axles; ++i) drawWheel(p, {first + i * d.axlePitch, axleY}, r);
+        for (int i = 0; i < d.axles; ++i) draw_wheel(p, {first + i * d.axle_pitch, axle_y}, r);
         if (d.running == Running::Bogies) {
-            const double span = d.axlePitch * (d.axles - 1);
-            const QRectF frame(first - r * 0.9, axleY - r * 0.75, span + r * 1.8, r * 0.75);
-            p.fillPath(roundRectPath(frame, r * 0.3), d.frame);
+            const double span = d.axle_pitch * (d.axles - 1);
+            const QRectF frame(first - r * 0.9, axle_y - r * 0.75, span + r * 1.8, r * 0.75);
+            p.fillPath(round_rect_path(frame, r * 0.3), d.frame);
             for (int i = 0; i < d.axles; ++i) {
                 p.setBrush(d.frame.lighter(150));
-                p.drawEllipse(QPointF(first + i * d.axlePitch, axleY), r * 0.3, r * 0.3);
+                p.drawEllipse(QPointF(first + i * d.axle_pitch, axle_y), r * 0.3, r * 0.3);
             }
         } else {
             // Coupling rod between the crank pins.
-            const double pinY = axleY + r * 0.38;
-            const QRectF rod(first - r * 0.2, pinY - 0.7, d.axlePitch * (d.axles - 1) + r * 0.4, 1.4);
-            p.fillPath(roundRectPath(rod, 0.7), QColor(0xb0, 0x20, 0x20));
+            const double pin_y = axle_y + r * 0.38;
+            const QRectF rod(first - r * 0.2, pin_y - 0.7, d.axle_pitch * (d.axles - 1) + r * 0.4, 1.4);
+            p.fillPath(round_rect_path(rod, 0.7), QColor(0xb0, 0x20, 0x20));
             for (int i = 0; i < d.axles; ++i) {
                 p.setBrush(QColor(0xd8, 0xd8, 0xd8));
-                p.drawEllipse(QPointF(first + i * d.axlePitch, pinY), 0.8, 0.8);
+                p.drawEllipse(QPointF(first + i * d.axle_pitch, pin_y), 0.8, 0.8);
             }
         }
     }
@@ -176,14 +176,14 @@ struct Interval {
 };
 
 // Windows of one row: fills the room between the ends, doors and joints.
-QList<QRectF> windowRow(const VehicleDesign& d, double top, double bottom, bool besideDoors) {
+QList<QRectF> window_row(const VehicleDesign& d, double top, double bottom, bool beside_doors) {
     constexpr double kGap = 1.6;
     QList<Interval> blocked;
-    const double rearClear = d.rearScreen ? d.screenIn + kGap : std::max(d.rearLen, 1.5) + kGap;
-    const double frontClear = d.screenIn > 0 ? d.screenIn + kGap : d.frontLen + kGap;
-    blocked.append({-1, rearClear});
-    blocked.append({d.width - frontClear, d.width + 1.0});
-    if (besideDoors) {
+    const double rear_clear = d.rear_screen ? d.screen_in + kGap : std::max(d.rear_len, 1.5) + kGap;
+    const double front_clear = d.screen_in > 0 ? d.screen_in + kGap : d.front_len + kGap;
+    blocked.append({-1, rear_clear});
+    blocked.append({d.width - front_clear, d.width + 1.0});
+    if (beside_doors) {
         for (const Span& door : d.doors) blocked.append({door.x - door.w / 2 - kGap, door.x + door.w / 2 + kGap});
     }
     for (double j : d.joints) blocked.append({j - 1.6 - kGap, j + 1.6 + kGap});
@@ -196,7 +196,7 @@ QList<QRectF> windowRow(const VehicleDesign& d, double top, double bottom, bool 
         if (b.from > cursor) {
             const double room = b.from - cursor;
             if (room >= 3.0) {
-                const int n = std::max(1, static_cast<int>(std::lround(room / d.windowPitch)));
+                const int n = std::max(1, static_cast<int>(std::lround(room / d.window_pitch)));
                 const double w = (room - (n - 1) * kGap) / n;
                 for (int i = 0; i < n; ++i) windows.append(QRectF(cursor + i * (w + kGap), top, w, bottom - top));
             }
@@ -206,46 +206,46 @@ QList<QRectF> windowRow(const VehicleDesign& d, double top, double bottom, bool 
     return windows;
 }
 
-void drawDoor(QPainter& p, const VehicleDesign& d, const Span& door) {
-    const double top = std::max(d.roofY + 2.0, d.windowTop - 2.5);
-    const double bottom = d.floorY - 1.2;
+void draw_door(QPainter& p, const VehicleDesign& d, const Span& door) {
+    const double top = std::max(d.roof_y + 2.0, d.window_top - 2.5);
+    const double bottom = d.floor_y - 1.2;
     const QRectF r(door.x - door.w / 2, top, door.w, bottom - top);
-    p.fillPath(roundRectPath(r, 1.0), d.door);
-    const double glassBottom = d.windowBottom + (bottom - d.windowBottom) * 0.3;
-    const bool twoLeaves = door.w >= 6;
-    const int leaves = twoLeaves ? 2 : 1;
-    const double leafW = door.w / leaves;
+    p.fillPath(round_rect_path(r, 1.0), d.door);
+    const double glass_bottom = d.window_bottom + (bottom - d.window_bottom) * 0.3;
+    const bool two_leaves = door.w >= 6;
+    const int leaves = two_leaves ? 2 : 1;
+    const double leaf_w = door.w / leaves;
     for (int i = 0; i < leaves; ++i) {
-        const QRectF glass(r.left() + i * leafW + 0.9, top + 1.2, leafW - 1.8, glassBottom - top - 1.2);
-        fillGlass(p, roundRectPath(glass, 0.8), d.window);
+        const QRectF glass(r.left() + i * leaf_w + 0.9, top + 1.2, leaf_w - 1.8, glass_bottom - top - 1.2);
+        fill_glass(p, round_rect_path(glass, 0.8), d.window);
     }
     const QColor seam = d.door.darker(170);
     p.setPen(QPen(seam, 0.5));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(roundRectPath(r, 1.0));
-    if (twoLeaves) p.drawLine(QPointF(door.x, top), QPointF(door.x, bottom));
+    p.drawPath(round_rect_path(r, 1.0));
+    if (two_leaves) p.drawLine(QPointF(door.x, top), QPointF(door.x, bottom));
 }
 
-void drawJoint(QPainter& p, const VehicleDesign& d, double x) {
-    const QRectF bellows(x - 1.6, d.roofY + 1.0, 3.2, d.floorY - d.roofY - 2.0);
+void draw_joint(QPainter& p, const VehicleDesign& d, double x) {
+    const QRectF bellows(x - 1.6, d.roof_y + 1.0, 3.2, d.floor_y - d.roof_y - 2.0);
     p.fillRect(bellows, QColor(0x3c, 0x3c, 0x3c));
     p.setPen(QPen(QColor(0x70, 0x70, 0x70), 0.45));
     for (double dx : {-0.8, 0.0, 0.8}) p.drawLine(QPointF(x + dx, bellows.top()), QPointF(x + dx, bellows.bottom()));
 }
 
-void drawLouvres(QPainter& p, const VehicleDesign& d, const Box& b) {
+void draw_louvres(QPainter& p, const VehicleDesign& d, const Box& b) {
     const QRectF r(b.x, b.y, b.w, b.h);
-    p.fillPath(roundRectPath(r, 0.8), d.roof);
+    p.fillPath(round_rect_path(r, 0.8), d.roof);
     p.setPen(QPen(d.roof.darker(170), 0.5));
     for (double x = r.left() + 1.2; x < r.right() - 0.6; x += 1.5)
         p.drawLine(QPointF(x, r.top() + 0.8), QPointF(x, r.bottom() - 0.8));
     p.setPen(QPen(d.body.darker(170), 0.5));
     p.setBrush(Qt::NoBrush);
-    p.drawPath(roundRectPath(r, 0.8));
+    p.drawPath(round_rect_path(r, 0.8));
 }
 
-void drawCollector(QPainter& p, const VehicleDesign& d, double x) {
-    const double base = d.collectorBase;
+void draw_collector(QPainter& p, const VehicleDesign& d, double x) {
+    const double base = d.collector_base;
     // Rods and fittings are sized for a collector about 20 px tall; smaller
     // ones (the icon's) get thinner rods.
     const double k = std::min(1.0, base / 20.0);
@@ -254,9 +254,9 @@ void drawCollector(QPainter& p, const VehicleDesign& d, double x) {
         p.setPen(QPen(metal, width * k, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(a, b);
     };
-    auto headBar = [&](double cx, double w) {
+    auto head_bar = [&](double cx, double w) {
         p.setPen(Qt::NoPen);
-        p.fillPath(roundRectPath(QRectF(cx - w / 2, 0, w, 1.5 * k), 0.6 * k), metal);
+        p.fillPath(round_rect_path(QRectF(cx - w / 2, 0, w, 1.5 * k), 0.6 * k), metal);
         rod({cx - w / 2 + 0.4 * k, 0.8 * k}, {cx - w / 2 - 0.8 * k, 2.4 * k}, 0.9);
         rod({cx + w / 2 - 0.4 * k, 0.8 * k}, {cx + w / 2 + 0.8 * k, 2.4 * k}, 0.9);
     };
@@ -276,7 +276,7 @@ void drawCollector(QPainter& p, const VehicleDesign& d, double x) {
             rod(hinge, knee, 1.4);
             rod({hinge.x() - 1.2 * k, hinge.y()}, {knee.x() + 0.6 * k, knee.y() + 1.2 * k}, 0.6);
             rod(knee, head, 1.0);
-            headBar(head.x(), base * 0.5);
+            head_bar(head.x(), base * 0.5);
             break;
         }
         case Collector::Diamond: {
@@ -291,11 +291,11 @@ void drawCollector(QPainter& p, const VehicleDesign& d, double x) {
             rod(rf, lk, 1.0);
             rod(lk, rt, 0.9);
             rod(rk, lt, 0.9);
-            headBar(x, base * 0.55);
+            head_bar(x, base * 0.55);
             break;
         }
         case Collector::Pole: {
-            p.fillPath(roundRectPath(QRectF(x - 2.5 * k, base - 2.0 * k, 5.0 * k, 2.0 * k), 0.6 * k), metal);
+            p.fillPath(round_rect_path(QRectF(x - 2.5 * k, base - 2.0 * k, 5.0 * k, 2.0 * k), 0.6 * k), metal);
             const QPointF tip(x - base * 2.1, 1.6 * k);
             rod({x, base - 1.5 * k}, tip, 1.1);
             p.setPen(QPen(metal, 0.8 * k));
@@ -306,9 +306,9 @@ void drawCollector(QPainter& p, const VehicleDesign& d, double x) {
     }
 }
 
-void drawHazards(QPainter& p, const VehicleDesign& d, const QPainterPath& body) {
-    const double top = d.lowerTop;
-    const double bottom = d.floorY;
+void draw_hazards(QPainter& p, const VehicleDesign& d, const QPainterPath& body) {
+    const double top = d.lower_top;
+    const double bottom = d.floor_y;
     for (bool front : {false, true}) {
         const double x0 = front ? d.width - 8.0 : 0.0;
         QPainterPath bars;
@@ -319,96 +319,98 @@ void drawHazards(QPainter& p, const VehicleDesign& d, const QPainterPath& body) 
             bars.addPolygon(bar);
             bars.closeSubpath();
         }
-        const QPainterPath zone = body.intersected(rectPath(QRectF(x0, top, 8.0, bottom - top)));
+        const QPainterPath zone = body.intersected(rect_path(QRectF(x0, top, 8.0, bottom - top)));
         p.fillPath(zone, d.lower);
         p.fillPath(zone.intersected(bars), QColor(0x20, 0x20, 0x20));
     }
 }
 
-void drawLights(QPainter& p, const VehicleDesign& d, const QPainterPath& body) {
-    if (d.lightY <= 0) return;
-    const double front = edgeAt(body, d.lightY, true, d.width);
-    const double rear = edgeAt(body, d.lightY, false, d.width);
+void draw_lights(QPainter& p, const VehicleDesign& d, const QPainterPath& body) {
+    if (d.light_y <= 0) return;
+    const double front = edge_at(body, d.light_y, true, d.width);
+    const double rear = edge_at(body, d.light_y, false, d.width);
     p.setPen(QPen(QColor(0x55, 0x55, 0x55), 0.4));
     p.setBrush(QColor(0xff, 0xf4, 0xb8));
-    p.drawEllipse(QPointF(front - 2.2, d.lightY), 1.5, 1.15);
+    p.drawEllipse(QPointF(front - 2.2, d.light_y), 1.5, 1.15);
     p.setBrush(QColor(0xd0, 0x1c, 0x1c));
-    p.drawEllipse(QPointF(rear + 2.2, d.lightY), 1.3, 1.0);
+    p.drawEllipse(QPointF(rear + 2.2, d.light_y), 1.3, 1.0);
 }
 
 // Draws the vehicle in the design's own coordinates.
-void paintVehicle(QPainter& p, const VehicleDesign& d) {
+void paint_vehicle(QPainter& p, const VehicleDesign& d) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
 
-    QPainterPath body = bodyShape(d);
+    QPainterPath body = body_shape(d);
     for (double j : d.joints) {
-        body = body.subtracted(rectPath(QRectF(j - 1.6, d.roofY - 3.0, 3.2, 4.0)));
-        body = body.subtracted(rectPath(QRectF(j - 1.6, d.floorY - 1.2, 3.2, 3.0)));
+        body = body.subtracted(rect_path(QRectF(j - 1.6, d.roof_y - 3.0, 3.2, 4.0)));
+        body = body.subtracted(rect_path(QRectF(j - 1.6, d.floor_y - 1.2, 3.2, 3.0)));
     }
     const QRectF extent = body.boundingRect();
-    const QPainterPath inner = insetShape(body, 1.3);
+    const QPainterPath inner = inset_shape(body, 1.3);
 
-    drawRunningGear(p, d);
+    draw_running_gear(p, d);
 
     // Sides, shaded a little from the roof down.
-    QLinearGradient shade(0, extent.top(), 0, d.floorY);
+    QLinearGradient shade(0, extent.top(), 0, d.floor_y);
     shade.setColorAt(0.0, d.body.lighter(112));
     shade.setColorAt(0.55, d.body);
     shade.setColorAt(1.0, d.body.darker(108));
     p.fillPath(body, shade);
 
-    const double roofBand = std::max(1.5, (d.windowTop - d.roofY) * 0.4);
+    const double roof_band = std::max(1.5, (d.window_top - d.roof_y) * 0.4);
     p.fillPath(
-        body.intersected(rectPath(QRectF(-1, extent.top() - 1, d.width + 2, d.roofY - extent.top() + 1 + roofBand))),
+        body.intersected(rect_path(QRectF(-1, extent.top() - 1, d.width + 2, d.roof_y - extent.top() + 1 + roof_band))),
         d.roof);
-    if (d.lowerTop > 0)
-        p.fillPath(body.intersected(rectPath(QRectF(-1, d.lowerTop, d.width + 2, d.floorY - d.lowerTop + 1))), d.lower);
-    if (d.stripeBottom > d.stripeTop)
-        p.fillPath(body.intersected(rectPath(QRectF(-1, d.stripeTop, d.width + 2, d.stripeBottom - d.stripeTop))),
+    if (d.lower_top > 0)
+        p.fillPath(body.intersected(rect_path(QRectF(-1, d.lower_top, d.width + 2, d.floor_y - d.lower_top + 1))),
+                   d.lower);
+    if (d.stripe_bottom > d.stripe_top)
+        p.fillPath(body.intersected(rect_path(QRectF(-1, d.stripe_top, d.width + 2, d.stripe_bottom - d.stripe_top))),
                    d.stripe);
-    if (d.hazardEnds) drawHazards(p, d, body);
+    if (d.hazard_ends) draw_hazards(p, d, body);
 
-    for (const Box& b : d.louvres) drawLouvres(p, d, b);
+    for (const Box& b : d.louvres) draw_louvres(p, d, b);
 
     // Windows: given ones, or rows laid out around the doors and joints.
     QList<QRectF> windows;
     for (const Box& b : d.windows) windows.append(QRectF(b.x, b.y, b.w, b.h));
     if (d.windows.isEmpty()) {
-        windows += windowRow(d, d.windowTop, d.windowBottom, true);
+        windows += window_row(d, d.window_top, d.window_bottom, true);
         // The upper deck runs over the doors.
-        if (d.upperBottom > d.upperTop) windows += windowRow(d, d.upperTop, d.upperBottom, false);
+        if (d.upper_bottom > d.upper_top) windows += window_row(d, d.upper_top, d.upper_bottom, false);
     }
-    for (const QRectF& w : windows) fillGlass(p, roundRectPath(w, 1.0).intersected(inner), d.window);
+    for (const QRectF& w : windows) fill_glass(p, round_rect_path(w, 1.0).intersected(inner), d.window);
 
-    if (d.screenIn > d.screenOut) {
-        const double h = d.screenBottom - d.screenTop;
-        const double len = d.screenIn - d.screenOut;
-        fillGlass(p, inner.intersected(roundRectPath(QRectF(d.width - d.screenIn, d.screenTop, len, h), 1.0)),
-                  d.window);
-        if (d.rearScreen)
-            fillGlass(p, inner.intersected(roundRectPath(QRectF(d.screenOut, d.screenTop, len, h), 1.0)), d.window);
+    if (d.screen_in > d.screen_out) {
+        const double h = d.screen_bottom - d.screen_top;
+        const double len = d.screen_in - d.screen_out;
+        fill_glass(p, inner.intersected(round_rect_path(QRectF(d.width - d.screen_in, d.screen_top, len, h), 1.0)),
+                   d.window);
+        if (d.rear_screen)
+            fill_glass(p, inner.intersected(round_rect_path(QRectF(d.screen_out, d.screen_top, len, h), 1.0)),
+                       d.window);
     }
 
-    for (const Span& door : d.doors) drawDoor(p, d, door);
-    for (double j : d.joints) drawJoint(p, d, j);
+    for (const Span& door : d.doors) draw_door(p, d, door);
+    for (double j : d.joints) draw_joint(p, d, j);
 
     p.setPen(QPen(d.body.darker(175), 0.7));
     p.setBrush(Qt::NoBrush);
     p.drawPath(body);
 
-    for (const Box& b : d.roofBoxes) {
+    for (const Box& b : d.roof_boxes) {
         const QRectF r(b.x, b.y, b.w, b.h + 0.6);
         p.setPen(QPen(d.roof.darker(160), 0.5));
         p.setBrush(d.roof.darker(112));
-        p.drawPath(roundRectPath(r, 0.9));
+        p.drawPath(round_rect_path(r, 0.9));
     }
     for (const Box& b : d.exhausts) {
         p.setPen(Qt::NoPen);
-        p.fillPath(roundRectPath(QRectF(b.x, b.y, b.w, b.h + 0.6), 0.5), QColor(0x36, 0x36, 0x36));
+        p.fillPath(round_rect_path(QRectF(b.x, b.y, b.w, b.h + 0.6), 0.5), QColor(0x36, 0x36, 0x36));
     }
-    for (double x : d.collectorX) drawCollector(p, d, x);
-    drawLights(p, d, body);
+    for (double x : d.collector_x) draw_collector(p, d, x);
+    draw_lights(p, d, body);
 
     p.restore();
 }
@@ -417,7 +419,7 @@ void paintVehicle(QPainter& p, const VehicleDesign& d) {
 // on a transparent scratch image at kInkScale times its size, with room all
 // round for parts that reach beyond the design's frame, and the pixels it
 // touched are measured.
-QRectF inkExtent(const VehicleDesign& d) {
+QRectF ink_extent(const VehicleDesign& d) {
     constexpr int kInkScale = 4;
     constexpr int kRoom = 16;
     QImage scratch((d.width + 2 * kRoom) * kInkScale, (d.height + 2 * kRoom) * kInkScale,
@@ -426,7 +428,7 @@ QRectF inkExtent(const VehicleDesign& d) {
     QPainter p(&scratch);
     p.scale(kInkScale, kInkScale);
     p.translate(kRoom, kRoom);
-    paintVehicle(p, d);
+    paint_vehicle(p, d);
     p.end();
     int left = scratch.width(), right = -1, top = scratch.height(), bottom = -1;
     for (int y = 0; y < scratch.height(); ++y) {
@@ -448,21 +450,21 @@ QRectF inkExtent(const VehicleDesign& d) {
 
 }  // namespace
 
-void drawVehicle(QPainter& p, const VehicleDesign& d) {
+void draw_vehicle(QPainter& p, const VehicleDesign& d) {
     // The whole vehicle, pantograph and wheels included, is scaled to lie
     // inside the frame with a ring of ground around it, and centred.
     constexpr double kMargin = 1.0;
-    const QRectF ink = inkExtent(d);
+    const QRectF ink = ink_extent(d);
     const double s = std::min((d.width - 2 * kMargin) / ink.width(), (d.height - 2 * kMargin) / ink.height());
     p.save();
     p.translate(d.width / 2.0, d.height / 2.0);
     p.scale(s, s);
     p.translate(-ink.center());
-    paintVehicle(p, d);
+    paint_vehicle(p, d);
     p.restore();
 }
 
-const QList<VehicleDesign>& vehicleDesigns() {
+const QList<VehicleDesign>& vehicle_designs() {
     static const QList<VehicleDesign> designs = [] {
         QList<VehicleDesign> all;
 
@@ -471,34 +473,34 @@ const QList<VehicleDesign>& vehicleDesigns() {
             .name = "imgPix1",
             .width = 147,
             .height = 90,
-            .roofY = 30,
-            .floorY = 81,
-            .wheelR = 5,
+            .roof_y = 30,
+            .floor_y = 81,
+            .wheel_r = 5,
             .rear = End::Rounded,
             .front = End::Rounded,
-            .rearLen = 15,
-            .frontLen = 15,
+            .rear_len = 15,
+            .front_len = 15,
             .joints = {49, 98},
             .bogies = {20, 73.5, 127},
             .axles = 2,
-            .axlePitch = 11,
+            .axle_pitch = 11,
             .collector = Collector::SingleArm,
-            .collectorX = {72},
-            .collectorBase = 27,
+            .collector_x = {72},
+            .collector_base = 27,
             .doors = {{35, 9}, {73.5, 9}, {112, 9}},
-            .windowTop = 39,
-            .windowBottom = 57,
-            .windowPitch = 12,
-            .screenIn = 13,
-            .screenOut = 0,
-            .screenTop = 36,
-            .screenBottom = 58,
-            .rearScreen = true,
-            .roofBoxes = {{60, 27, 26, 3}, {8, 28, 22, 2}, {117, 28, 22, 2}},
-            .lowerTop = 71,
-            .stripeTop = 61,
-            .stripeBottom = 63.5,
-            .lightY = 66,
+            .window_top = 39,
+            .window_bottom = 57,
+            .window_pitch = 12,
+            .screen_in = 13,
+            .screen_out = 0,
+            .screen_top = 36,
+            .screen_bottom = 58,
+            .rear_screen = true,
+            .roof_boxes = {{60, 27, 26, 3}, {8, 28, 22, 2}, {117, 28, 22, 2}},
+            .lower_top = 71,
+            .stripe_top = 61,
+            .stripe_bottom = 63.5,
+            .light_y = 66,
             .body = QColor(0xc6, 0x28, 0x28),
             .lower = QColor(0x4a, 0x4a, 0x4e),
             .stripe = QColor(0xf5, 0xf5, 0xf5),
@@ -513,33 +515,33 @@ const QList<VehicleDesign>& vehicleDesigns() {
             .name = "imgPix2",
             .width = 175,
             .height = 90,
-            .roofY = 29,
-            .floorY = 76,
-            .wheelR = 5.5,
+            .roof_y = 29,
+            .floor_y = 76,
+            .wheel_r = 5.5,
             .rear = End::Flat,
             .front = End::Pointed,
-            .rearLen = 2,
-            .frontLen = 58,
+            .rear_len = 2,
+            .front_len = 58,
             .bogies = {28, 118},
             .axles = 2,
-            .axlePitch = 15,
+            .axle_pitch = 15,
             .collector = Collector::SingleArm,
-            .collectorX = {64},
-            .collectorBase = 26,
+            .collector_x = {64},
+            .collector_base = 26,
             .doors = {{14, 8}},
-            .windowTop = 38,
-            .windowBottom = 50,
-            .windowPitch = 11,
-            .screenIn = 47,
-            .screenOut = 27,
-            .screenTop = 34,
-            .screenBottom = 48,
-            .roofBoxes = {{52, 26, 26, 3}},
-            .underBoxes = {{45, 76, 55, 5}},
-            .lowerTop = 66,
-            .stripeTop = 55,
-            .stripeBottom = 59.5,
-            .lightY = 68,
+            .window_top = 38,
+            .window_bottom = 50,
+            .window_pitch = 11,
+            .screen_in = 47,
+            .screen_out = 27,
+            .screen_top = 34,
+            .screen_bottom = 48,
+            .roof_boxes = {{52, 26, 26, 3}},
+            .under_boxes = {{45, 76, 55, 5}},
+            .lower_top = 66,
+            .stripe_top = 55,
+            .stripe_bottom = 59.5,
+            .light_y = 68,
             .body = QColor(0xf2, 0xf2, 0xf2),
             .lower = QColor(0x5a, 0x60, 0x66),
             .stripe = QColor(0xd4, 0x1e, 0x2a),
@@ -554,33 +556,33 @@ const QList<VehicleDesign>& vehicleDesigns() {
             .name = "imgPix3",
             .width = 112,
             .height = 72,
-            .roofY = 22,
-            .floorY = 60,
-            .wheelR = 4.5,
+            .roof_y = 22,
+            .floor_y = 60,
+            .wheel_r = 4.5,
             .rear = End::Flat,
             .front = End::Sloped,
-            .rearLen = 2,
-            .frontLen = 17,
+            .rear_len = 2,
+            .front_len = 17,
             .bogies = {18, 88},
             .axles = 2,
-            .axlePitch = 10,
+            .axle_pitch = 10,
             .collector = Collector::SingleArm,
-            .collectorX = {42},
-            .collectorBase = 19,
+            .collector_x = {42},
+            .collector_base = 19,
             .doors = {{29, 8}, {70, 8}},
-            .windowTop = 29,
-            .windowBottom = 41,
-            .windowPitch = 11,
-            .screenIn = 15,
-            .screenOut = 0,
-            .screenTop = 26,
-            .screenBottom = 41,
-            .roofBoxes = {{33, 19, 20, 3}},
-            .underBoxes = {{34, 60, 36, 4}},
-            .lowerTop = 50,
-            .stripeTop = 44,
-            .stripeBottom = 46.5,
-            .lightY = 54,
+            .window_top = 29,
+            .window_bottom = 41,
+            .window_pitch = 11,
+            .screen_in = 15,
+            .screen_out = 0,
+            .screen_top = 26,
+            .screen_bottom = 41,
+            .roof_boxes = {{33, 19, 20, 3}},
+            .under_boxes = {{34, 60, 36, 4}},
+            .lower_top = 50,
+            .stripe_top = 44,
+            .stripe_bottom = 46.5,
+            .light_y = 54,
             .body = QColor(0xf4, 0xf4, 0xf0),
             .lower = QColor(0x3f, 0x93, 0x2c),
             .stripe = QColor(0x3f, 0x93, 0x2c),
@@ -595,24 +597,24 @@ const QList<VehicleDesign>& vehicleDesigns() {
             .name = "imgPix4",
             .width = 68,
             .height = 43,
-            .roofY = 13,
-            .floorY = 33,
-            .wheelR = 5,
+            .roof_y = 13,
+            .floor_y = 33,
+            .wheel_r = 5,
             .rear = End::Flat,
             .front = End::Flat,
-            .rearLen = 2,
-            .frontLen = 2,
+            .rear_len = 2,
+            .front_len = 2,
             .cabs = {{45, 0, 23, 33}},
             .bogies = {34},
             .axles = 3,
-            .axlePitch = 17,
+            .axle_pitch = 17,
             .running = Running::Rods,
             .windows = {{48, 4, 7.5, 8}, {57.5, 4, 7.5, 8}},
             .louvres = {{9, 17, 30, 7}},
             .exhausts = {{22, 9, 3, 4}},
-            .lowerTop = 28,
-            .lightY = 20,
-            .hazardEnds = true,
+            .lower_top = 28,
+            .light_y = 20,
+            .hazard_ends = true,
             .body = QColor(0xf2, 0xc2, 0x00),
             .lower = QColor(0xf2, 0xc2, 0x00),
             .stripe = QColor(0x20, 0x20, 0x20),
@@ -627,30 +629,30 @@ const QList<VehicleDesign>& vehicleDesigns() {
             .name = "imgPix5",
             .width = 155,
             .height = 90,
-            .roofY = 30,
-            .floorY = 74,
-            .wheelR = 6.5,
+            .roof_y = 30,
+            .floor_y = 74,
+            .wheel_r = 6.5,
             .rear = End::Cab,
             .front = End::Cab,
-            .rearLen = 7,
-            .frontLen = 7,
+            .rear_len = 7,
+            .front_len = 7,
             .bogies = {33, 122},
             .axles = 2,
-            .axlePitch = 18,
+            .axle_pitch = 18,
             .collector = Collector::SingleArm,
-            .collectorX = {42, 118},
-            .collectorBase = 27,
+            .collector_x = {42, 118},
+            .collector_base = 27,
             .doors = {{22, 6}, {133, 6}},
-            .windowTop = 37,
-            .windowBottom = 46,
+            .window_top = 37,
+            .window_bottom = 46,
             .windows = {{12, 36, 5, 10}, {138, 36, 5, 10}, {3, 35, 6.5, 12}, {145.5, 35, 6.5, 12}},
             .louvres = {{32, 36, 26, 13}, {64.5, 36, 26, 13}, {97, 36, 26, 13}},
-            .roofBoxes = {{28, 27, 99, 3}},
-            .underBoxes = {{52, 74, 51, 6}},
-            .lowerTop = 66,
-            .stripeTop = 54,
-            .stripeBottom = 58,
-            .lightY = 61,
+            .roof_boxes = {{28, 27, 99, 3}},
+            .under_boxes = {{52, 74, 51, 6}},
+            .lower_top = 66,
+            .stripe_top = 54,
+            .stripe_bottom = 58,
+            .light_y = 61,
             .body = QColor(0x1d, 0x4f, 0x9c),
             .lower = QColor(0x24, 0x2c, 0x3a),
             .stripe = QColor(0xf0, 0xf0, 0xf0),
@@ -665,28 +667,28 @@ const QList<VehicleDesign>& vehicleDesigns() {
             .name = "imgPix13",
             .width = 76,
             .height = 61,
-            .roofY = 17,
-            .floorY = 50,
-            .wheelR = 5.5,
+            .roof_y = 17,
+            .floor_y = 50,
+            .wheel_r = 5.5,
             .rear = End::Cab,
             .front = End::Cab,
-            .rearLen = 5,
-            .frontLen = 5,
+            .rear_len = 5,
+            .front_len = 5,
             .bogies = {38},
             .axles = 2,
-            .axlePitch = 26,
+            .axle_pitch = 26,
             .collector = Collector::Pole,
-            .collectorX = {52},
-            .collectorBase = 14,
+            .collector_x = {52},
+            .collector_base = 14,
             .doors = {{9, 6}, {67, 6}},
-            .windowTop = 22,
-            .windowBottom = 34,
-            .windowPitch = 7,
-            .roofBoxes = {{12, 14, 52, 3}},
-            .lowerTop = 38,
-            .stripeTop = 36,
-            .stripeBottom = 37.5,
-            .lightY = 44,
+            .window_top = 22,
+            .window_bottom = 34,
+            .window_pitch = 7,
+            .roof_boxes = {{12, 14, 52, 3}},
+            .lower_top = 38,
+            .stripe_top = 36,
+            .stripe_bottom = 37.5,
+            .light_y = 44,
             .body = QColor(0xee, 0xe2, 0xbc),
             .lower = QColor(0x2e, 0x6a, 0x3a),
             .stripe = QColor(0xb0, 0x8a, 0x2a),
@@ -701,34 +703,34 @@ const QList<VehicleDesign>& vehicleDesigns() {
             .name = "imgPix15",
             .width = 159,
             .height = 90,
-            .roofY = 29,
-            .floorY = 81,
-            .wheelR = 5,
+            .roof_y = 29,
+            .floor_y = 81,
+            .wheel_r = 5,
             .rear = End::Sloped,
             .front = End::Sloped,
-            .rearLen = 20,
-            .frontLen = 20,
+            .rear_len = 20,
+            .front_len = 20,
             .joints = {46, 113},
             .bogies = {22, 79.5, 137},
             .axles = 2,
-            .axlePitch = 11,
+            .axle_pitch = 11,
             .collector = Collector::Diamond,
-            .collectorX = {79.5},
-            .collectorBase = 26,
+            .collector_x = {79.5},
+            .collector_base = 26,
             .doors = {{33, 10}, {66, 10}, {93, 10}, {126, 10}},
-            .windowTop = 37,
-            .windowBottom = 58,
-            .windowPitch = 13,
-            .screenIn = 19,
-            .screenOut = 0,
-            .screenTop = 34,
-            .screenBottom = 58,
-            .rearScreen = true,
-            .roofBoxes = {{66, 26, 27, 3}, {10, 27, 24, 2}, {125, 27, 24, 2}},
-            .lowerTop = 72,
-            .stripeTop = 61,
-            .stripeBottom = 64,
-            .lightY = 67,
+            .window_top = 37,
+            .window_bottom = 58,
+            .window_pitch = 13,
+            .screen_in = 19,
+            .screen_out = 0,
+            .screen_top = 34,
+            .screen_bottom = 58,
+            .rear_screen = true,
+            .roof_boxes = {{66, 26, 27, 3}, {10, 27, 24, 2}, {125, 27, 24, 2}},
+            .lower_top = 72,
+            .stripe_top = 61,
+            .stripe_bottom = 64,
+            .light_y = 67,
             .body = QColor(0x13, 0x8e, 0x98),
             .lower = QColor(0xb8, 0xc0, 0xc4),
             .stripe = QColor(0xf4, 0xd0, 0x3a),
@@ -743,34 +745,34 @@ const QList<VehicleDesign>& vehicleDesigns() {
             .name = "imgPix16",
             .width = 104,
             .height = 72,
-            .roofY = 17,
-            .floorY = 59,
-            .wheelR = 5,
+            .roof_y = 17,
+            .floor_y = 59,
+            .wheel_r = 5,
             .rear = End::Sloped,
             .front = End::Sloped,
-            .rearLen = 12,
-            .frontLen = 12,
+            .rear_len = 12,
+            .front_len = 12,
             .bogies = {20, 84},
             .axles = 2,
-            .axlePitch = 11,
+            .axle_pitch = 11,
             .collector = Collector::SingleArm,
-            .collectorX = {50},
-            .collectorBase = 14,
+            .collector_x = {50},
+            .collector_base = 14,
             .doors = {{26, 8}, {78, 8}},
-            .windowTop = 24,
-            .windowBottom = 39,
-            .windowPitch = 11,
-            .screenIn = 12,
-            .screenOut = 0,
-            .screenTop = 22,
-            .screenBottom = 39,
-            .rearScreen = true,
-            .roofBoxes = {{38, 14, 28, 3}},
-            .underBoxes = {{36, 59, 32, 6}},
-            .lowerTop = 49,
-            .stripeTop = 42,
-            .stripeBottom = 44.5,
-            .lightY = 53,
+            .window_top = 24,
+            .window_bottom = 39,
+            .window_pitch = 11,
+            .screen_in = 12,
+            .screen_out = 0,
+            .screen_top = 22,
+            .screen_bottom = 39,
+            .rear_screen = true,
+            .roof_boxes = {{38, 14, 28, 3}},
+            .under_boxes = {{36, 59, 32, 6}},
+            .lower_top = 49,
+            .stripe_top = 42,
+            .stripe_bottom = 44.5,
+            .light_y = 53,
             .body = QColor(0xe8, 0x74, 0x1c),
             .lower = QColor(0x5e, 0x62, 0x66),
             .stripe = QColor(0xf6, 0xf6, 0xf6),
@@ -785,33 +787,33 @@ const QList<VehicleDesign>& vehicleDesigns() {
             .name = "imgPix19",
             .width = 61,
             .height = 55,
-            .roofY = 19,
-            .floorY = 50,
-            .wheelR = 3.5,
+            .roof_y = 19,
+            .floor_y = 50,
+            .wheel_r = 3.5,
             .rear = End::Rounded,
             .front = End::Rounded,
-            .rearLen = 10,
-            .frontLen = 10,
+            .rear_len = 10,
+            .front_len = 10,
             .bogies = {13, 48},
             .axles = 2,
-            .axlePitch = 7,
+            .axle_pitch = 7,
             .collector = Collector::SingleArm,
-            .collectorX = {30},
-            .collectorBase = 17,
+            .collector_x = {30},
+            .collector_base = 17,
             .doors = {{30.5, 9}},
-            .windowTop = 25,
-            .windowBottom = 37,
-            .windowPitch = 10,
-            .screenIn = 9,
-            .screenOut = 0,
-            .screenTop = 23,
-            .screenBottom = 38,
-            .rearScreen = true,
-            .roofBoxes = {{22, 17, 17, 2}},
-            .lowerTop = 45,
-            .stripeTop = 40,
-            .stripeBottom = 42,
-            .lightY = 44,
+            .window_top = 25,
+            .window_bottom = 37,
+            .window_pitch = 10,
+            .screen_in = 9,
+            .screen_out = 0,
+            .screen_top = 23,
+            .screen_bottom = 38,
+            .rear_screen = true,
+            .roof_boxes = {{22, 17, 17, 2}},
+            .lower_top = 45,
+            .stripe_top = 40,
+            .stripe_bottom = 42,
+            .light_y = 44,
             .body = QColor(0x7b, 0x3f, 0xa0),
             .lower = QColor(0x3a, 0x3a, 0x40),
             .stripe = QColor(0xf6, 0xc8, 0x30),
@@ -826,28 +828,28 @@ const QList<VehicleDesign>& vehicleDesigns() {
             .name = "imgPix20",
             .width = 66,
             .height = 43,
-            .roofY = 0,
-            .floorY = 35,
-            .wheelR = 4,
+            .roof_y = 0,
+            .floor_y = 35,
+            .wheel_r = 4,
             .rear = End::Flat,
             .front = End::Cab,
-            .rearLen = 2,
-            .frontLen = 4,
+            .rear_len = 2,
+            .front_len = 4,
             .bogies = {12, 54},
             .axles = 2,
-            .axlePitch = 8,
+            .axle_pitch = 8,
             .doors = {{22, 8}, {44, 8}},
-            .windowTop = 7,
-            .windowBottom = 17,
-            .windowPitch = 8,
-            .screenIn = 8,
-            .screenOut = 0,
-            .screenTop = 6,
-            .screenBottom = 18,
-            .lowerTop = 29,
-            .stripeTop = 20,
-            .stripeBottom = 24,
-            .lightY = 27,
+            .window_top = 7,
+            .window_bottom = 17,
+            .window_pitch = 8,
+            .screen_in = 8,
+            .screen_out = 0,
+            .screen_top = 6,
+            .screen_bottom = 18,
+            .lower_top = 29,
+            .stripe_top = 20,
+            .stripe_bottom = 24,
+            .light_y = 27,
             .body = QColor(0xc4, 0xc8, 0xcc),
             .lower = QColor(0x5a, 0x5e, 0x64),
             .stripe = QColor(0x1c, 0x4c, 0xb0),
@@ -862,30 +864,30 @@ const QList<VehicleDesign>& vehicleDesigns() {
             .name = "imgPix21",
             .width = 62,
             .height = 61,
-            .roofY = 0,
-            .floorY = 53,
-            .wheelR = 4,
+            .roof_y = 0,
+            .floor_y = 53,
+            .wheel_r = 4,
             .rear = End::Flat,
             .front = End::Sloped,
-            .rearLen = 2,
-            .frontLen = 14,
+            .rear_len = 2,
+            .front_len = 14,
             .bogies = {11, 50},
             .axles = 2,
-            .axlePitch = 8,
+            .axle_pitch = 8,
             .doors = {{15, 7}},
-            .windowTop = 32,
-            .windowBottom = 42,
-            .upperTop = 11,
-            .upperBottom = 22,
-            .windowPitch = 9,
-            .screenIn = 12,
-            .screenOut = 0,
-            .screenTop = 8,
-            .screenBottom = 24,
-            .lowerTop = 46,
-            .stripeTop = 26,
-            .stripeBottom = 28.5,
-            .lightY = 44,
+            .window_top = 32,
+            .window_bottom = 42,
+            .upper_top = 11,
+            .upper_bottom = 22,
+            .window_pitch = 9,
+            .screen_in = 12,
+            .screen_out = 0,
+            .screen_top = 8,
+            .screen_bottom = 24,
+            .lower_top = 46,
+            .stripe_top = 26,
+            .stripe_bottom = 28.5,
+            .light_y = 44,
             .body = QColor(0x9c, 0x1c, 0x30),
             .lower = QColor(0x3c, 0x3c, 0x40),
             .stripe = QColor(0xf2, 0xf2, 0xf2),
@@ -900,34 +902,34 @@ const QList<VehicleDesign>& vehicleDesigns() {
             .name = "citadis",
             .width = 144,
             .height = 91,
-            .roofY = 31,
-            .floorY = 82,
-            .wheelR = 5,
+            .roof_y = 31,
+            .floor_y = 82,
+            .wheel_r = 5,
             .rear = End::Rounded,
             .front = End::Rounded,
-            .rearLen = 18,
-            .frontLen = 18,
+            .rear_len = 18,
+            .front_len = 18,
             .joints = {47, 97},
             .bogies = {20, 72, 124},
             .axles = 2,
-            .axlePitch = 11,
+            .axle_pitch = 11,
             .collector = Collector::SingleArm,
-            .collectorX = {70},
-            .collectorBase = 28,
+            .collector_x = {70},
+            .collector_base = 28,
             .doors = {{33, 9}, {72, 9}, {111, 9}},
-            .windowTop = 39,
-            .windowBottom = 60,
-            .windowPitch = 11,
-            .screenIn = 15,
-            .screenOut = 0,
-            .screenTop = 36,
-            .screenBottom = 61,
-            .rearScreen = true,
-            .roofBoxes = {{58, 28, 26, 3}, {8, 29, 22, 2}, {114, 29, 22, 2}},
-            .lowerTop = 73,
-            .stripeTop = 63,
-            .stripeBottom = 65.5,
-            .lightY = 68,
+            .window_top = 39,
+            .window_bottom = 60,
+            .window_pitch = 11,
+            .screen_in = 15,
+            .screen_out = 0,
+            .screen_top = 36,
+            .screen_bottom = 61,
+            .rear_screen = true,
+            .roof_boxes = {{58, 28, 26, 3}, {8, 29, 22, 2}, {114, 29, 22, 2}},
+            .lower_top = 73,
+            .stripe_top = 63,
+            .stripe_bottom = 65.5,
+            .light_y = 68,
             .body = QColor(0xf0, 0xf0, 0xf0),
             .lower = QColor(0x44, 0x48, 0x4e),
             .stripe = QColor(0xc8, 0x1e, 0x3c),
@@ -942,30 +944,30 @@ const QList<VehicleDesign>& vehicleDesigns() {
             .name = "siemens",
             .width = 141,
             .height = 113,
-            .roofY = 46,
-            .floorY = 96,
-            .wheelR = 7,
+            .roof_y = 46,
+            .floor_y = 96,
+            .wheel_r = 7,
             .rear = End::Cab,
             .front = End::Cab,
-            .rearLen = 8,
-            .frontLen = 8,
+            .rear_len = 8,
+            .front_len = 8,
             .bogies = {30, 111},
             .axles = 2,
-            .axlePitch = 18,
+            .axle_pitch = 18,
             .collector = Collector::SingleArm,
-            .collectorX = {44},
-            .collectorBase = 43,
+            .collector_x = {44},
+            .collector_base = 43,
             .doors = {{21, 6}, {120, 6}},
-            .windowTop = 54,
-            .windowBottom = 64,
+            .window_top = 54,
+            .window_bottom = 64,
             .windows = {{11, 53, 5, 11}, {125, 53, 5, 11}, {3, 52, 7, 13}, {131, 52, 7, 13}},
             .louvres = {{31, 53, 24, 15}, {58.5, 53, 24, 15}, {86, 53, 24, 15}},
-            .roofBoxes = {{26, 43, 89, 3}},
-            .underBoxes = {{48, 96, 45, 7}},
-            .lowerTop = 87,
-            .stripeTop = 73,
-            .stripeBottom = 78,
-            .lightY = 82,
+            .roof_boxes = {{26, 43, 89, 3}},
+            .under_boxes = {{48, 96, 45, 7}},
+            .lower_top = 87,
+            .stripe_top = 73,
+            .stripe_bottom = 78,
+            .light_y = 82,
             .body = QColor(0xc6, 0xcc, 0xd2),
             .lower = QColor(0x2c, 0x30, 0x36),
             .stripe = QColor(0xc8, 0x1e, 0x28),
@@ -980,29 +982,29 @@ const QList<VehicleDesign>& vehicleDesigns() {
             .name = "icon",
             .width = 22,
             .height = 17,
-            .roofY = 6.5,
-            .floorY = 14.6,
-            .wheelR = 2,
+            .roof_y = 6.5,
+            .floor_y = 14.6,
+            .wheel_r = 2,
             .rear = End::Rounded,
             .front = End::Rounded,
-            .rearLen = 3.5,
-            .frontLen = 3.5,
+            .rear_len = 3.5,
+            .front_len = 3.5,
             .bogies = {5, 17},
             .axles = 1,
-            .axlePitch = 0,
+            .axle_pitch = 0,
             .collector = Collector::Diamond,
-            .collectorX = {11},
-            .collectorBase = 6,
+            .collector_x = {11},
+            .collector_base = 6,
             .doors = {{11, 3.4}},
-            .windowTop = 8,
-            .windowBottom = 11.2,
-            .windowPitch = 4,
-            .screenIn = 2.8,
-            .screenOut = 0,
-            .screenTop = 8,
-            .screenBottom = 11.2,
-            .rearScreen = true,
-            .lowerTop = 12.8,
+            .window_top = 8,
+            .window_bottom = 11.2,
+            .window_pitch = 4,
+            .screen_in = 2.8,
+            .screen_out = 0,
+            .screen_top = 8,
+            .screen_bottom = 11.2,
+            .rear_screen = true,
+            .lower_top = 12.8,
             .body = QColor(0x1e, 0x5a, 0xb4),
             .lower = QColor(0x30, 0x30, 0x34),
             .stripe = QColor(0xf0, 0xf0, 0xf0),
@@ -1017,8 +1019,8 @@ const QList<VehicleDesign>& vehicleDesigns() {
     return designs;
 }
 
-const VehicleDesign& vehicleDesign(const QString& name) {
-    for (const VehicleDesign& d : vehicleDesigns())
+const VehicleDesign& vehicle_design(const QString& name) {
+    for (const VehicleDesign& d : vehicle_designs())
         if (d.name == name) return d;
     qFatal("no vehicle design named %s", qPrintable(name));
 }

@@ -42,21 +42,21 @@ struct Box {
 
 // Every length is in pixels of the 1x picture; the picture's top-left corner
 // is (0, 0) and the vehicle faces right. The body runs from x = 0 to `width`
-// and the wheels stand on y = `height`; drawVehicle() then shrinks the whole
+// and the wheels stand on y = `height`; draw_vehicle() then shrinks the whole
 // drawing a little so that it keeps clear of the picture's edges.
 struct VehicleDesign {
     QString name{};
     int width = 0;
     int height = 0;
 
-    double roofY = 0;   // top of the body sides
-    double floorY = 0;  // bottom of the body sides (skirt)
-    double wheelR = 4;
+    double roof_y = 0;   // top of the body sides
+    double floor_y = 0;  // bottom of the body sides (skirt)
+    double wheel_r = 4;
 
     End rear = End::Flat;
     End front = End::Flat;
-    double rearLen = 4;   // how far the left end's shaping reaches in
-    double frontLen = 4;  // how far the right end's shaping reaches in
+    double rear_len = 4;   // how far the left end's shaping reaches in
+    double front_len = 4;  // how far the right end's shaping reaches in
 
     QList<Box> cabs{};  // raised boxes joined to the body (a hood unit's cab)
 
@@ -64,46 +64,46 @@ struct VehicleDesign {
 
     QList<double> bogies{};  // centres of the bogies (or of the wheel set for rods)
     int axles = 2;           // per bogie
-    double axlePitch = 10;
+    double axle_pitch = 10;
     Running running = Running::Bogies;
 
     Collector collector = Collector::None;
-    QList<double> collectorX{};  // where each collector stands on the roof
-    double collectorBase = 0;    // y of the collector feet (top of its roof box)
+    QList<double> collector_x{};  // where each collector stands on the roof
+    double collector_base = 0;    // y of the collector feet (top of its roof box)
 
     QList<Span> doors{};
-    double windowTop = 0, windowBottom = 0;
-    double upperTop = 0, upperBottom = 0;  // a second row (double-deck cars)
-    double windowPitch = 14;
+    double window_top = 0, window_bottom = 0;
+    double upper_top = 0, upper_bottom = 0;  // a second row (double-deck cars)
+    double window_pitch = 14;
     QList<Box> windows{};  // given instead of the automatic rows when not empty
     QList<Box> louvres{};  // engine-room grilles
 
     // Windscreens: measured in from each end; the rear one only on a cab end.
-    double screenIn = 0, screenOut = 0;  // from screenIn to screenOut px from the end
-    double screenTop = 0, screenBottom = 0;
-    bool rearScreen = false;
+    double screen_in = 0, screen_out = 0;  // from screen_in to screen_out px from the end
+    double screen_top = 0, screen_bottom = 0;
+    bool rear_screen = false;
 
-    QList<Box> roofBoxes{};
-    QList<Box> underBoxes{};
+    QList<Box> roof_boxes{};
+    QList<Box> under_boxes{};
     QList<Box> exhausts{};
 
-    double lowerTop = 0;  // start of the lower band (to floorY)
-    double stripeTop = 0, stripeBottom = 0;
-    double lightY = 0;        // height of the head and tail lights
-    bool hazardEnds = false;  // diagonal warning bars on both ends
+    double lower_top = 0;  // start of the lower band (to floor_y)
+    double stripe_top = 0, stripe_bottom = 0;
+    double light_y = 0;        // height of the head and tail lights
+    bool hazard_ends = false;  // diagonal warning bars on both ends
 
     QColor body{}, lower{}, stripe{}, window{}, roof{}, door{}, frame{};
 };
 
 // The eleven vehicles of the picture library, the tram and train of the design
 // pictures, and the small tram of the window icon.
-const QList<VehicleDesign>& vehicleDesigns();
-const VehicleDesign& vehicleDesign(const QString& name);
+const QList<VehicleDesign>& vehicle_designs();
+const VehicleDesign& vehicle_design(const QString& name);
 
 // Draws `design` into the painter's current coordinate system (1x pixels),
 // whole and centred in its width x height frame: every part, collectors and
 // wheels included, stays at least one pixel inside the frame's edges and
 // reaches that close on at least two opposite sides.
-void drawVehicle(QPainter& painter, const VehicleDesign& design);
+void draw_vehicle(QPainter& painter, const VehicleDesign& design);
 
 }  // namespace pictures

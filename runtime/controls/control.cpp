@@ -47,7 +47,7 @@ void Control::changed(Aspect what) {
     if (!view_) return;
     Runtime& rt = form_.runtime();
     if (rt.depth() == 0) {
-        view_->update(what);  // outside any handler: show it now
+        view_->sync(what);  // outside any handler: show it now
         return;
     }
     if (stale_ == 0) rt.defer_view(*this);
@@ -58,7 +58,7 @@ void Control::flush_view() {
     unsigned stale = std::exchange(stale_, 0u);
     if (!view_) return;
     for (unsigned aspect = 0; stale != 0; ++aspect, stale >>= 1)
-        if (stale & 1u) view_->update(static_cast<Aspect>(aspect));
+        if (stale & 1u) view_->sync(static_cast<Aspect>(aspect));
 }
 
 void Control::raise(const std::function<void()>& handler) {

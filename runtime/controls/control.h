@@ -19,7 +19,9 @@ enum class Aspect { Geometry, Visible, Enabled, Caption, Picture, Value, Range }
 class ControlView {
 public:
     virtual ~ControlView() = default;
-    virtual void update(Aspect what) = 0;
+    // Brings the toolkit side in step with one aspect of the control. Not
+    // `update`: the widgets are QWidgets too, whose update() repaints.
+    virtual void sync(Aspect what) = 0;
 };
 
 class Control {

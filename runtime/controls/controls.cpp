@@ -1,5 +1,7 @@
 // The small control kinds: picture, label, button, scroll bar, timer.
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "runtime/controls/button.h"
 #include "runtime/controls/form.h"
@@ -55,8 +57,22 @@ void Button::click() {
     raise(on_click);
 }
 
+namespace {
+// A range whose minimum lies above its maximum has no value to clamp to: a
+// design with one is a programming error.
+const ControlRow& with_valid_range(const ControlRow& row) {
+    if (row.min > row.max)
+        throw std::logic_error("scroll bar " + std::string(row.name) + ": Min " + std::to_string(row.min) +
+                               " above Max " + std::to_string(row.max));
+    return row;
+}
+}  // namespace
+
 ScrollBar::ScrollBar(Form& form, const ControlRow& row)
-    : Control(form, row), min_(row.min), max_(row.max), value_(std::clamp(row.value, row.min, row.max)) {}
+    : Control(form, with_valid_range(row)),
+      min_(row.min),
+      max_(row.max),
+      value_(std::clamp(row.value, row.min, row.max)) {}
 
 void ScrollBar::set_value(int v) {
     v = std::clamp(v, min_, max_);

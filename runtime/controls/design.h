@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace rf {
@@ -69,6 +70,12 @@ struct WindowDesign {
     std::string_view icon = {};  // asset name of the window icon, empty for none
     std::span<const ControlRow> controls;
 };
+
+// Pictures and labels are painted beneath every button and scroll bar, so a
+// design shows as designed only if none of them comes before (above) a button
+// or scroll bar that it overlaps. Names the first offending pair as
+// "picture over button", or gives an empty string when there is none.
+std::string painted_over_a_widget(const WindowDesign& design);
 
 // A window's outer size is its client area plus a fixed frame, the same on
 // every desktop and headless, so layouts and the vehicles' walls never

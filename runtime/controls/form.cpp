@@ -34,7 +34,8 @@ Form::Form(Runtime& runtime, const WindowDesign& design)
 
 Form::~Form() {
     runtime_.forget_views(*this);
-    // Controls drop their views before the view (and its widgets) goes.
+    // Controls drop their views before the view (and its widgets) goes: the
+    // one place where views are detached.
     for (auto& c : controls_) c->attach(nullptr);
     view_.reset();
 }

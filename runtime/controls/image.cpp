@@ -30,17 +30,15 @@ QImage decode(const QString& path) {
 }  // namespace
 
 const QPixmap& Image::Pixels::for_screen(qreal device_pixel_ratio) const {
-    if (pixmap.isNull()) {
-        QImage two;
-        if (device_pixel_ratio > 1.0 && !two_path.isEmpty()) two = decode(two_path);
-        if (!two.isNull()) {
-            pixmap = QPixmap::fromImage(two);
-            pixmap.setDevicePixelRatio(2.0);
-        } else {
-            pixmap = QPixmap::fromImage(one);
+    if (device_pixel_ratio > 1.0 && !two_path.isEmpty()) {
+        if (sharp.isNull()) {
+            sharp = QPixmap::fromImage(decode(two_path));
+            sharp.setDevicePixelRatio(2.0);
         }
+        if (!sharp.isNull()) return sharp;
     }
-    return pixmap;
+    if (plain.isNull()) plain = QPixmap::fromImage(one);
+    return plain;
 }
 
 std::shared_ptr<const Image> Image::load(std::string_view name) {

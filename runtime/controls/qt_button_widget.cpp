@@ -22,7 +22,7 @@ ButtonWidget::ButtonWidget(QWidget* parent, Button& c) : QPushButton(parent), c_
     });
 }
 
-void ButtonWidget::update(Aspect what) {
+void ButtonWidget::sync(Aspect what) {
     switch (what) {
         case Aspect::Geometry: setGeometry(to_px_rect(c_)); break;
         case Aspect::Visible:

@@ -14,7 +14,7 @@ class ButtonWidget final : public QPushButton, public ControlView {
 
 public:
     ButtonWidget(QWidget* parent, Button& c);
-    void update(Aspect what) override;
+    void sync(Aspect what) override;
     Button& control() const { return c_; }
 
 protected:

@@ -17,7 +17,7 @@ PaintedView::~PaintedView() {
     if (accessible_id_ != 0) QAccessible::deleteAccessibleInterface(accessible_id_);
 }
 
-void PaintedView::update(Aspect what) {
+void PaintedView::sync(Aspect what) {
     switch (what) {
         case Aspect::Geometry: {
             const QRect now = to_px_rect(c_);

@@ -32,7 +32,7 @@ public:
     // A click by the player, through the runtime.
     virtual void click() {}
 
-    void update(Aspect what) override;
+    void sync(Aspect what) override;
 
     // What assistive technology sees of it (qt_accessible), made on the
     // first request and kept until the view goes.

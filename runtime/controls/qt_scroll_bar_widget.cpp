@@ -157,7 +157,7 @@ ScrollBarWidget::ScrollBarWidget(QWidget* parent, ScrollBar& c) : QScrollBar(Qt:
         if (syncing_) return;
         ScrollBar& b = c_;
         // Refused: the bar goes back to the level the game has.
-        if (!deliver(b, [&b, v] { b.set_value(v); })) update(Aspect::Value);
+        if (!deliver(b, [&b, v] { b.set_value(v); })) sync(Aspect::Value);
     });
 }
 
@@ -165,7 +165,7 @@ ScrollBarWidget::~ScrollBarWidget() {
     if (g_pressed_bar == this) g_pressed_bar = nullptr;
 }
 
-void ScrollBarWidget::update(Aspect what) {
+void ScrollBarWidget::sync(Aspect what) {
     switch (what) {
         case Aspect::Geometry: setGeometry(to_px_rect(c_)); break;
         case Aspect::Visible: setVisible(c_.visible()); break;

@@ -20,7 +20,7 @@ class ScrollBarWidget final : public QScrollBar, public ControlView {
 public:
     ScrollBarWidget(QWidget* parent, ScrollBar& c);
     ~ScrollBarWidget() override;
-    void update(Aspect what) override;
+    void sync(Aspect what) override;
     ScrollBar& control() const { return c_; }
 
     // The scroll bar the mouse is pressing right now, if any: a modal box

@@ -16,23 +16,6 @@
 
 namespace rf {
 
-std::string painted_over_a_widget(const WindowDesign& design) {
-    auto painted = [](Kind k) { return k == Kind::Picture || k == Kind::Label; };
-    auto widget = [](Kind k) { return k == Kind::Button || k == Kind::ScrollBar; };
-    auto overlap = [](const ControlRow& a, const ControlRow& b) {
-        return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-               b.top < a.top + a.height;
-    };
-    const auto& rows = design.controls;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!painted(rows[i].kind)) continue;
-        for (std::size_t j = i + 1; j < rows.size(); ++j)
-            if (widget(rows[j].kind) && overlap(rows[i], rows[j]))
-                return std::string(rows[i].name) + " over " + std::string(rows[j].name);
-    }
-    return {};
-}
-
 QScrollBar* QtFormView::pressed_scroll_bar() { return ScrollBarWidget::pressed(); }
 
 QtFormView::QtFormView(Form& form) : form_(form) {
@@ -115,8 +98,8 @@ QtFormView::QtFormView(Form& form) : form_(form) {
     if (!tab_cycle.empty()) tab_cycle.begin()->second->setFocus(Qt::OtherFocusReason);
 }
 
+// The form has already detached its controls from these views (~Form).
 QtFormView::~QtFormView() {
-    for (const auto& c : form_.controls()) c->attach(nullptr);
     if (window_) {
         static_cast<FormWidget*>(window_.data())->detach();
         // The window may be in the middle of one of its own events.
@@ -179,16 +162,6 @@ void QtFormView::fit_to_screen() {
 
 void QtFormView::resize_client(float width_twips, float height_twips) {
     if (window_) window_->resize(to_px(width_twips), to_px(height_twips));
-}
-
-QWidget* QtFormView::widget_of(const Control& control) const {
-    return window_ ? window_->findChild<QWidget*>(QString::fromStdString(control.name()), Qt::FindDirectChildrenOnly)
-                   : nullptr;
-}
-
-QRect QtFormView::painted_rect(const Control& control) const {
-    const auto* v = dynamic_cast<const PaintedView*>(control.view());
-    return v ? v->rect() : QRect();
 }
 
 }  // namespace rf

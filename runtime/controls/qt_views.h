@@ -21,12 +21,6 @@ class QScrollBar;
 
 namespace rf {
 
-// Pictures and labels are painted beneath every button and scroll bar, so a
-// design shows as designed only if none of them comes before (above) a button
-// or scroll bar that it overlaps. Names the first offending pair as
-// "picture over button", or gives an empty string when there is none.
-std::string painted_over_a_widget(const WindowDesign& design);
-
 // A window that closes (a window unloaded, a message box answered) stays,
 // hidden, for a moment before it is deleted: an assistive client told that
 // it closed may still ask for its name and role, and a window already gone
@@ -44,12 +38,6 @@ public:
     void resize_client(float width_twips, float height_twips) override;
 
     QWidget* window() const { return window_; }
-    // The widget of a button or scroll bar; null for pictures and labels,
-    // which the window paints itself.
-    QWidget* widget_of(const Control& control) const;
-    // Where the window last painted a picture or label (in window pixels,
-    // also while hidden); null rectangle for other controls.
-    QRect painted_rect(const Control& control) const;
 
     // The scroll bar the mouse is pressing right now, if any: a modal box
     // opened from inside that press must release it first, or the bar's

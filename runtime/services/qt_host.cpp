@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "runtime/controls/qt_accessible.h"
+#include "runtime/controls/qt_form_widget.h"
 #include "runtime/controls/qt_views.h"
 #include "runtime/services/command_line.h"
 #include "runtime/services/runtime.h"
@@ -55,13 +56,14 @@ void QtHost::message_box(std::string_view title, std::string_view text) {
                             Qt::NoModifier);
         QApplication::sendEvent(bar, &release);
     }
-    // Over the game's window, also when a box follows a box (then no window
-    // is active for a moment).
+    // Over the game's active window; when a box follows a box (then a box,
+    // or no window, is active for a moment), over the game's window that
+    // shows. Windows are told by their kind, never by their names.
     QWidget* owner = QApplication::activeWindow();
-    if (!owner || qobject_cast<QMessageBox*>(owner)) {
+    if (!qobject_cast<FormWidget*>(owner)) {
         owner = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && !qobject_cast<QMessageBox*>(w) && w->objectName().startsWith(u"frm")) owner = w;
+            if (w->isVisible() && qobject_cast<FormWidget*>(w)) owner = w;
     }
     auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromUtf8(title.data(), qsizetype(title.size())),
                                 QString::fromUtf8(text.data(), qsizetype(text.size())), QMessageBox::Ok, owner);

@@ -2,7 +2,8 @@
 
 namespace rf {
 
-Runtime::~Runtime() { retired_.clear(); }
+// Windows still waiting to be destroyed go now, and any they retire.
+Runtime::~Runtime() { collect(); }
 
 void Runtime::dispatch(const std::function<void()>& handler) {
     if (ended_ || !handler) return;

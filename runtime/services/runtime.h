@@ -54,8 +54,10 @@ private:
     bool ended_ = false;
     int depth_ = 0;
     int boxes_open_ = 0;
-    std::vector<std::unique_ptr<Form>> retired_;
+    // Before retired_, so it outlives it: a retired window, destroyed, takes
+    // its controls out of stale_views_.
     std::vector<Control*> stale_views_;
+    std::vector<std::unique_ptr<Form>> retired_;
 };
 
 }  // namespace rf

@@ -27,39 +27,17 @@ from typing import Callable, Optional
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from rockfling_e2e import EXIT, FIELD, HITS_1, LEVEL_BAR, LEVEL_LABEL, MAIN_SIZE, START, STOP, TITLE  # noqa: E402
+from rockfling_e2e import EXIT, FIELD, HITS_1, LEVEL_BAR, LEVEL_LABEL, MAIN_SIZE, START, STOP, TITLE, main_children_at_rest  # noqa: E402,E501
 from xharness import Program, Timeout, XServer, e2e_main, run_then, stays, wait_until  # noqa: E402
 
 BINARY = ""
 ARTIFACTS = ""
 
-INSTRUCTIONS = ("Would you just love to vandalise some Public Transport, but don't want to get fined? Well, then "
-                "Orvo Rockfling is for you. Just click 'Start' and aim you Super Rockfling at a vehicle and click "
-                "to shoot! It gets harder as you go along...")
 REFUSAL = "You haven't completed the first level yet."
 
 # What a screen reader finds in the main window once Start can be pressed,
-# in the window's order: no developer button, no vehicle or arrow (hidden
-# until Start), no cover (hidden after the mix phase), no band or logo
-# (decorative).
-MAIN_CHILDREN = [
-    ("push button", "Stop"),
-    ("push button", "Start"),
-    ("scroll bar", "Level"),
-    ("push button", "Exit"),
-    ("label", "0"),
-    ("label", "Vehicle 2:"),
-    ("label", "0"),
-    ("label", "6"),
-    ("label", "0"),
-    ("label", "Hits: /"),
-    ("label", "1"),
-    ("label", "Vehicle 1:"),
-    ("label", "1 2 3 4 5 6"),
-    ("label", "Level:"),
-    ("label", "Hits: /"),
-    ("label", INSTRUCTIONS),
-]
+# derived from the windows' layout.
+MAIN_CHILDREN = main_children_at_rest()
 
 BUS_LAUNCHERS = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
 

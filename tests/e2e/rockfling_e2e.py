@@ -11,6 +11,7 @@ program) and prints their paths.
 
 from __future__ import annotations
 
+import json
 import os
 import sys
 import time
@@ -38,25 +39,82 @@ from xharness import (  # noqa: E402
 BINARY = ""
 ARTIFACTS = ""
 
-TITLE = "Rockfling"
-LIBRARY_TITLE = "Transport Vehicles"
-SPLASH_SIZE = (295, 147)
-MAIN_SIZE = (612, 454)
+
+
+def _layout_path() -> str:
+    """The windows' layout that the build wrote: ROCKFLING_LAYOUT (CTest sets
+    it), else layout.json beside the program named first on the command line."""
+    path = os.environ.get("ROCKFLING_LAYOUT", "")
+    if not path and len(sys.argv) > 1:
+        path = os.path.join(os.path.dirname(os.path.abspath(sys.argv[1])), "layout.json")
+    if not path or not os.path.isfile(path):
+        sys.exit(f"no layout file ({path or 'ROCKFLING_LAYOUT unset'}): build the rockfling_layout target first")
+    return path
+
+
+with open(_layout_path(), encoding="utf-8") as _file:
+    LAYOUT = json.load(_file)["windows"]
+
+MAIN_WINDOW = "frmTransport_Pelkor"
+SPLASH_WINDOW = "frmSplashTransport_Pelkor"
+LIBRARY_WINDOW = "frmTransport_Vehicles"
+
+
+def control(window: str, name: str) -> dict:
+    """One control's row of the layout: name, kind, rect, caption,
+    accessible_name, flags, tab_index."""
+    return next(c for c in LAYOUT[window]["controls"] if c["name"] == name)
+
+
+def rect(name: str, window: str = MAIN_WINDOW) -> tuple[int, int, int, int]:
+    """A control's place in client pixels at scale 1: (left, top, width, height)."""
+    return tuple(control(window, name)["rect"])
+
+
+def size(name: str, window: str = MAIN_WINDOW) -> tuple[int, int]:
+    return rect(name, window)[2:]
+
+
+def main_children_at_rest() -> list[tuple[str, str]]:
+    """(role, name) of what a screen reader finds in the main window once Start
+    can be pressed, in the window's order: the controls the design does not
+    hide, nor mark decorative (the developer buttons, the vehicles, arrows and
+    covers are hidden then; the bands and the logo are decorative). A
+    control goes by its accessible name, else its caption, blanks run
+    together as a reader gets them."""
+    roles = {"button": "push button", "scroll_bar": "scroll bar", "label": "label", "picture": "image"}
+    out = []
+    for c in LAYOUT[MAIN_WINDOW]["controls"]:
+        if c["kind"] == "timer" or {"hidden", "decorative"} & set(c["flags"]):
+            continue
+        out.append((roles[c["kind"]], " ".join((c["accessible_name"] or c["caption"]).split())))
+    return out
+
+
+TITLE = LAYOUT[MAIN_WINDOW]["caption"]
+LIBRARY_TITLE = LAYOUT[LIBRARY_WINDOW]["caption"]
+SPLASH_SIZE = tuple(LAYOUT[SPLASH_WINDOW]["client"])
+MAIN_SIZE = tuple(LAYOUT[MAIN_WINDOW]["client"])
 
 # Client pixels of the main window: (left, top, width, height).
-START = (416, 400, 57, 41)
-STOP = (480, 400, 57, 41)
-EXIT = (544, 400, 57, 41)
-LEVEL_BAR = (296, 416, 113, 17)
-LEVEL_LABEL = (280, 416, 33, 17)
-LEVEL_NUMBER = (280, 416, 16, 17)  # the part of the level label left of the bar
-COVERS = ((80, 3, 65, 41), (376, 3, 65, 41))
-HITS_1 = (184, 16, 17, 17)
-TARGET_1 = (215, 16, 17, 17)
-# Where the vehicles roam, between the bands. The instructions sit just
-# below (from y 352) until Start hides them; stay clear of them anyway.
-FIELD = (0, 50, 612, 296)
-VEHICLE_1_SIZE = (175, 90)
+START = rect("cmdGo")
+STOP = rect("cmdStop")
+EXIT = rect("cmdExit")
+LEVEL_BAR = rect("hsbSpeed")
+LEVEL_LABEL = rect("lblSpeed")
+# The part of the level label left of the bar, which overlaps the label.
+LEVEL_NUMBER = (LEVEL_LABEL[0], LEVEL_LABEL[1], LEVEL_BAR[0] - LEVEL_LABEL[0], LEVEL_LABEL[3])
+COVERS = (rect("lblCoverup1"), rect("lblCoverup2"))
+HITS_1 = rect("lblHitsCitadis")
+TARGET_1 = rect("lblTotalHitsCitadis")
+# Where the vehicles roam, between the bands: from just below the top band
+# to a few pixels above the instructions (which sit there until Start hides
+# them; stay clear of them anyway).
+_BAND = rect("imgStripTop")
+_INSTRUCTIONS = rect("lblInstructions")
+FIELD = (0, _BAND[1] + _BAND[3] + 1, MAIN_SIZE[0], _INSTRUCTIONS[1] - 6 - (_BAND[1] + _BAND[3] + 1))
+# Level 1 shows vehicle 1 as the library's first picture (rules/levels.h).
+VEHICLE_1_SIZE = size("imgPix2", LIBRARY_WINDOW)
 # A vehicle picture keeps a ring of white ground round the vehicle, a pixel
 # wide: on the white field the vehicle shows that much smaller on each side.
 VEHICLE_1_SEEN = (VEHICLE_1_SIZE[0] - 2, VEHICLE_1_SIZE[1] - 2)

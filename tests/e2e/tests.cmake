@@ -4,11 +4,12 @@
 # they run alone so that the timing they measure is the program's, not a
 # busy machine's. Failing runs leave screenshots in <build>/e2e-failures.
 find_package(Python3 COMPONENTS Interpreter)
-find_program(ROCKFLING_XVFB Xvfb)
-find_program(ROCKFLING_XDOTOOL xdotool)
-
-if(NOT Python3_Interpreter_FOUND OR NOT ROCKFLING_XVFB OR NOT ROCKFLING_XDOTOOL)
-  message(STATUS "End-to-end tests skipped: they need python3, Xvfb and xdotool")
+rockfling_find_tools(missing "Xvfb|xvfb" "xdotool|xdotool")
+if(NOT Python3_Interpreter_FOUND)
+  list(APPEND missing python3)
+endif()
+if(missing)
+  rockfling_missing("The end-to-end tests" ${missing})
   return()
 endif()
 
@@ -21,8 +22,9 @@ function(rockfling_e2e_test name timeout python script)
     LABELS e2e
     RUN_SERIAL TRUE
     TIMEOUT ${timeout}
-    # The program needs the xcb platform whatever the caller had set.
-    ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=unset:")
+    # The program needs the xcb platform whatever the caller had set; the
+    # scripts take the windows' layout from the file the build wrote.
+    ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=unset:;ROCKFLING_LAYOUT=set:${ROCKFLING_LAYOUT_JSON}")
 endfunction()
 
 foreach(group StartUp Play LevelBar Keys Scale WaysOut)
@@ -41,8 +43,6 @@ rockfling_e2e_test(Monkey 180 ${Python3_EXECUTABLE} x_monkey.py --seed 20261213)
 # the AT-SPI bus, read and played with pyatspi as a screen reader does.
 # Debian installs python3-pyatspi for its own python3 only, which need not
 # be the first python3 on PATH: use whichever can import it.
-find_program(ROCKFLING_DBUS_DAEMON dbus-daemon)
-find_program(ROCKFLING_ATSPI_BUS_LAUNCHER at-spi-bus-launcher PATHS /usr/libexec /usr/lib/at-spi2-core)
 set(ROCKFLING_ATSPI_PYTHON "")
 foreach(candidate ${Python3_EXECUTABLE} /usr/bin/python3)
   execute_process(COMMAND ${candidate} -c "import pyatspi" RESULT_VARIABLE no_pyatspi OUTPUT_QUIET ERROR_QUIET)
@@ -52,8 +52,12 @@ foreach(candidate ${Python3_EXECUTABLE} /usr/bin/python3)
   endif()
 endforeach()
 
-if(NOT ROCKFLING_ATSPI_PYTHON OR NOT ROCKFLING_DBUS_DAEMON OR NOT ROCKFLING_ATSPI_BUS_LAUNCHER)
-  message(STATUS "Accessibility end-to-end test skipped: it needs python3-pyatspi, at-spi2-core and dbus-daemon")
+rockfling_find_tools(missing "dbus-daemon|dbus-daemon" "at-spi-bus-launcher|at-spi2-core")
+if(NOT ROCKFLING_ATSPI_PYTHON)
+  list(APPEND missing python3-pyatspi)
+endif()
+if(missing)
+  rockfling_missing("The accessibility end-to-end tests" ${missing})
   return()
 endif()
 

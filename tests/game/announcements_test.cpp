@@ -95,21 +95,21 @@ std::vector<Row> Announcements::rows() {
          },
          [](Announcements& t) {
              t.w().cmdStop.click();
-             t.ticks(2 * kMixTickMs);
+             t.ticks(2 * mix_tick_ms());
          },
          {"Vehicle 1 leaves play", "Ready"}},
         {"StopWithNothingInPlay",
          settled,
          [](Announcements& t) {
              t.w().cmdStop.click();
-             t.ticks(2 * kMixTickMs);
+             t.ticks(2 * mix_tick_ms());
          },
          {"Ready"}},
         {"CompletingLevelOne", settled,
          [](Announcements& t) {
              t.w().cmdGo.click();
              t.hits(t.w().imgCitadis, 6);
-             t.ticks(2 * kMixTickMs);
+             t.ticks(2 * mix_tick_ms());
          },
          completing_level_one},
         {"OneOfTwoVehiclesDone",

@@ -20,14 +20,12 @@
 #include "runtime/controls/scroll_bar.h"
 #include "runtime/controls/timer.h"
 #include "runtime/services/runtime.h"
-#include "runtime/services/test_host.h"
+#include "runtime/testing/test_host.h"
+#include "tests/common/startup.h"
 #include "windows/game.h"
 #include "windows/main_window/main_window.h"
 
 namespace rockfling::testing {
-
-inline constexpr std::int64_t kSplashMs = 3000;
-inline constexpr std::int64_t kMixTickMs = 500;
 
 // What the player reads in the message boxes.
 inline constexpr std::string_view kAdvance = "You did it! Advance to the next level.";
@@ -42,19 +40,34 @@ inline int lit(const std::array<rf::PictureBox*, 8>& arrows) {
     return static_cast<int>(std::count_if(arrows.begin(), arrows.end(), [](auto* a) { return a->visible(); }));
 }
 
+// Names each row of a parameterized test after the row's `name`.
+struct RowName {
+    template <class Row>
+    std::string operator()(const ::testing::TestParamInfo<Row>& info) const {
+        return info.param.name;
+    }
+};
+
+// Names each row of a test parameterized by level number: Level1, Level2...
+struct LevelName {
+    std::string operator()(const ::testing::TestParamInfo<int>& info) const {
+        return "Level" + std::to_string(info.param);
+    }
+};
+
 // The game before start(): nothing loaded yet.
 class BareGameTest : public ::testing::Test {
 protected:
     // Splash, then the main window loaded and shown.
     void boot() {
         game.start();
-        host.advance(kSplashMs);
+        host.advance(splash_ms());
     }
     // From the main window's creation: the mix tick at +500 scatters the
     // vehicles and the one at +1000 takes them off again.
     void boot_and_settle() {
         boot();
-        host.advance(2 * kMixTickMs);
+        host.advance(2 * mix_tick_ms());
     }
 
     MainWindow& w() { return game.main(); }

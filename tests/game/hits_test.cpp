@@ -56,79 +56,84 @@ TEST_F(HitsTest, SixthHitOnLevelOneCompletesItAndOpensLevelTwo) {
     EXPECT_EQ(v().intHitsCitadis, 0);
     EXPECT_EQ(w().lblHitsCitadis.caption(), "0");
 
-    host.advance(kMixTickMs - 1);
+    host.advance(mix_tick_ms() - 1);
     EXPECT_TRUE(w().cmdGo.enabled());
     host.advance(1);
     EXPECT_FALSE(w().cmdGo.enabled());
     EXPECT_EQ(v().intStep, 500);
-    host.advance(kMixTickMs);
+    host.advance(mix_tick_ms());
     EXPECT_TRUE(idle());
     EXPECT_EQ(host.boxes.size(), 1u);
 }
 
-TEST_F(HitsTest, OnLevelTwoTheFirstToReachItsTargetLeavesAndTheLastCompletes) {
-    for (bool siemens_first : {true, false}) {
-        SCOPED_TRACE(siemens_first ? "vehicle 2 first" : "vehicle 1 first");
-        HitsTest::play(2, 2);
-        host.boxes.clear();
-        VehicleSlot first = siemens_first ? vehicle2() : vehicle1();
-        VehicleSlot last = siemens_first ? vehicle1() : vehicle2();
+// Which vehicle reaches its target first.
+class FirstToFinishTest : public HitsTest, public ::testing::WithParamInterface<bool> {};
 
-        shoot_times(last.img, 2);
-        shoot_times(first.img, 4);
-        EXPECT_FALSE(first.img.visible());
-        EXPECT_FALSE(first.tmr.enabled());
-        EXPECT_EQ(first.intHits, 0);
-        EXPECT_EQ(first.lblHits.caption(), "0");
-        EXPECT_TRUE(last.img.visible());
-        EXPECT_TRUE(last.tmr.enabled());
-        EXPECT_EQ(last.lblHits.caption(), "2");
-        EXPECT_FALSE(w().tmrMix.enabled());
-        EXPECT_TRUE(host.boxes.empty());
+TEST_P(FirstToFinishTest, OnLevelTwoTheFirstToReachItsTargetLeavesAndTheLastCompletes) {
+    const bool siemens_first = GetParam();
+    play(2, 2);
+    host.boxes.clear();
+    VehicleSlot first = siemens_first ? vehicle2() : vehicle1();
+    VehicleSlot last = siemens_first ? vehicle1() : vehicle2();
 
-        shoot_times(last.img, 2);
-        EXPECT_EQ(box_texts(), std::vector<std::string>{std::string(kAdvance)});
-        EXPECT_FALSE(last.img.visible());
-        EXPECT_EQ(last.lblHits.caption(), "0");
-        EXPECT_EQ(v().intLevelsOpen, 3);
-        EXPECT_EQ(w().hsbSpeed.value(), 3);
-        EXPECT_EQ(w().lblTotalHitsCitadis.caption(), "10");
+    shoot_times(last.img, 2);
+    shoot_times(first.img, 4);
+    EXPECT_FALSE(first.img.visible());
+    EXPECT_FALSE(first.tmr.enabled());
+    EXPECT_EQ(first.intHits, 0);
+    EXPECT_EQ(first.lblHits.caption(), "0");
+    EXPECT_TRUE(last.img.visible());
+    EXPECT_TRUE(last.tmr.enabled());
+    EXPECT_EQ(last.lblHits.caption(), "2");
+    EXPECT_FALSE(w().tmrMix.enabled());
+    EXPECT_TRUE(host.boxes.empty());
 
-        host.advance(2 * kMixTickMs);
-        ASSERT_TRUE(idle());
-        w().hsbSpeed.set_value(1);
-    }
+    shoot_times(last.img, 2);
+    EXPECT_EQ(box_texts(), std::vector<std::string>{std::string(kAdvance)});
+    EXPECT_FALSE(last.img.visible());
+    EXPECT_EQ(last.lblHits.caption(), "0");
+    EXPECT_EQ(v().intLevelsOpen, 3);
+    EXPECT_EQ(w().hsbSpeed.value(), 3);
+    EXPECT_EQ(w().lblTotalHitsCitadis.caption(), "10");
+
+    host.advance(2 * mix_tick_ms());
+    EXPECT_TRUE(idle());
 }
 
-TEST_F(HitsTest, OnlyAPositiveNumberIsATarget) {
-    struct Case {
-        const char* target;
-        int completes_at;  // 0: never
-    };
-    const Case cases[] = {{"", 0}, {"abc", 0}, {"0", 0}, {"-2", 0}, {"  3", 3}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string("target \"") + c.target + '"');
-        play(1, 1);
-        host.boxes.clear();
-        w().lblTotalHitsCitadis.set_caption(c.target);
-        const int shots = c.completes_at ? c.completes_at : 12;
-        for (int i = 1; i <= shots; ++i) {
-            ASSERT_TRUE(shoot(w().imgCitadis));
-            if (i < shots || !c.completes_at) {
-                EXPECT_EQ(w().lblHitsCitadis.caption(), std::to_string(i));
-            }
+INSTANTIATE_TEST_SUITE_P(Order, FirstToFinishTest, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return std::string(info.param ? "Vehicle2First" : "Vehicle1First");
+});
+
+struct TargetCase {
+    const char* name;
+    const char* target;
+    int completes_at;  // 0: never
+};
+
+class TargetTest : public HitsTest, public ::testing::WithParamInterface<TargetCase> {};
+
+TEST_P(TargetTest, OnlyAPositiveNumberIsATarget) {
+    const TargetCase& c = GetParam();
+    play(1, 1);
+    host.boxes.clear();
+    w().lblTotalHitsCitadis.set_caption(c.target);
+    const int shots = c.completes_at ? c.completes_at : 12;
+    for (int i = 1; i <= shots; ++i) {
+        ASSERT_TRUE(shoot(w().imgCitadis));
+        if (i < shots || !c.completes_at) {
+            EXPECT_EQ(w().lblHitsCitadis.caption(), std::to_string(i));
         }
-        EXPECT_EQ(host.boxes.size(), c.completes_at ? 1u : 0u);
-        EXPECT_EQ(w().imgCitadis.visible(), c.completes_at == 0);
-        EXPECT_EQ(v().intLevelsOpen, c.completes_at ? 2 : 1);
-
-        // Back to a fresh level 1.
-        w().cmdStop.click();
-        host.advance(2 * kMixTickMs);
-        w().hsbSpeed.set_value(1);
-        ASSERT_TRUE(idle());
     }
+    EXPECT_EQ(host.boxes.size(), c.completes_at ? 1u : 0u);
+    EXPECT_EQ(w().imgCitadis.visible(), c.completes_at == 0);
+    EXPECT_EQ(v().intLevelsOpen, c.completes_at ? 2 : 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Targets, TargetTest,
+                         ::testing::Values(TargetCase{"Empty", "", 0}, TargetCase{"NotANumber", "abc", 0},
+                                           TargetCase{"Zero", "0", 0}, TargetCase{"Negative", "-2", 0},
+                                           TargetCase{"ThreeAfterBlanks", "  3", 3}),
+                         RowName());
 
 TEST_F(HitsTest, ACounterAboveALoweredTargetFinishesOnTheNextHit) {
     // Vehicle 2 still in play: vehicle 1 leaves.
@@ -145,7 +150,7 @@ TEST_F(HitsTest, ACounterAboveALoweredTargetFinishesOnTheNextHit) {
 
     // Vehicle 1 alone: the level is complete.
     w().cmdStop.click();
-    host.advance(2 * kMixTickMs);
+    host.advance(2 * mix_tick_ms());
     play(3, 4);
     shoot_times(w().imgCitadis, 5);
     w().hsbSpeed.set_value(2);
@@ -197,33 +202,39 @@ TEST_F(HitsTest, CompletingLevelSixCongratulatesAndReturnsToLevelOneWithoutMixin
     EXPECT_EQ(host.boxes.size(), 1u);
 }
 
-TEST_F(HitsTest, TheGameEndsIdleWhicheverWayTheMixAndTheMessageInterleave) {
-    // Time the player spends reading: none, past the start of the mix phase,
-    // past its end.
-    for (std::int64_t reading : {std::int64_t{0}, std::int64_t{600}, std::int64_t{2000}}) {
-        SCOPED_TRACE(reading);
-        play(1, 1);
-        host.boxes.clear();
-        host.on_box = [&](const rf::TestHost::Box&) { host.advance(reading); };
-        shoot_times(w().imgCitadis, 6);
-        host.on_box = nullptr;
-        EXPECT_EQ(box_texts(), std::vector<std::string>{std::string(kAdvance)});
-        host.advance(2000);
+struct ReadingCase {
+    const char* name;
+    std::int64_t reading_ms;  // the time the player spends reading the box
+};
 
-        EXPECT_TRUE(idle());
-        EXPECT_EQ(w().lblHitsCitadis.caption(), "0");
-        EXPECT_EQ(w().lblHitsSiemens.caption(), "0");
-        EXPECT_EQ(v().intLevelsOpen, 2);
-        EXPECT_EQ(w().hsbSpeed.value(), 2);
-        EXPECT_EQ(w().imgCitadis.picture(), library("imgPix15"));
-        EXPECT_EQ(w().tmrCitadis.interval(), 17);
-        EXPECT_EQ(w().tmrSiemens.interval(), 17);
-        EXPECT_EQ(w().lblTotalHitsCitadis.caption(), "4");
-        EXPECT_EQ(w().lblTotalHitsSiemens.caption(), "4");
+class ReadingTest : public HitsTest, public ::testing::WithParamInterface<ReadingCase> {};
 
-        w().hsbSpeed.set_value(1);
-    }
+TEST_P(ReadingTest, TheGameEndsIdleWhicheverWayTheMixAndTheMessageInterleave) {
+    const std::int64_t reading = GetParam().reading_ms;
+    play(1, 1);
+    host.boxes.clear();
+    host.on_box = [&](const rf::TestHost::Box&) { host.advance(reading); };
+    shoot_times(w().imgCitadis, 6);
+    host.on_box = nullptr;
+    EXPECT_EQ(box_texts(), std::vector<std::string>{std::string(kAdvance)});
+    host.advance(2000);
+
+    EXPECT_TRUE(idle());
+    EXPECT_EQ(w().lblHitsCitadis.caption(), "0");
+    EXPECT_EQ(w().lblHitsSiemens.caption(), "0");
+    EXPECT_EQ(v().intLevelsOpen, 2);
+    EXPECT_EQ(w().hsbSpeed.value(), 2);
+    EXPECT_EQ(w().imgCitadis.picture(), library("imgPix15"));
+    EXPECT_EQ(w().tmrCitadis.interval(), 17);
+    EXPECT_EQ(w().tmrSiemens.interval(), 17);
+    EXPECT_EQ(w().lblTotalHitsCitadis.caption(), "4");
+    EXPECT_EQ(w().lblTotalHitsSiemens.caption(), "4");
 }
+
+INSTANTIATE_TEST_SUITE_P(Reading, ReadingTest,
+                         ::testing::Values(ReadingCase{"AtOnce", 0}, ReadingCase{"PastTheStartOfTheMix", 600},
+                                           ReadingCase{"PastTheEndOfTheMix", 2000}),
+                         RowName());
 
 }  // namespace
 }  // namespace rockfling::testing

@@ -11,6 +11,7 @@ struct Picture {
 };
 
 struct LevelCase {
+    const char* name;
     int level;
     Picture picture1, picture2;
     int period1, period2;  // 0: left alone
@@ -19,49 +20,51 @@ struct LevelCase {
 };
 
 const LevelCase kLevelCases[] = {
-    {1, {"imgPix2", 175, 90}, {nullptr, 0, 0}, 20, 0, "6", nullptr},
-    {2, {"imgPix15", 159, 90}, {"imgPix1", 147, 90}, 17, 17, "4", "4"},
-    {3, {"imgPix19", 61, 55}, {nullptr, 0, 0}, 17, 1, "10", nullptr},
-    {4, {"imgPix3", 112, 72}, {"imgPix16", 104, 72}, 1, 1, "10", "10"},
-    {5, {"imgPix21", 62, 61}, {"imgPix13", 76, 61}, 1, 1, "3", "3"},
-    {6, {"imgPix4", 68, 43}, {"imgPix20", 66, 43}, 1, 1, "7", "7"},
+    {"Level1", 1, {"imgPix2", 175, 90}, {nullptr, 0, 0}, 20, 0, "6", nullptr},
+    {"Level2", 2, {"imgPix15", 159, 90}, {"imgPix1", 147, 90}, 17, 17, "4", "4"},
+    {"Level3", 3, {"imgPix19", 61, 55}, {nullptr, 0, 0}, 17, 1, "10", nullptr},
+    {"Level4", 4, {"imgPix3", 112, 72}, {"imgPix16", 104, 72}, 1, 1, "10", "10"},
+    {"Level5", 5, {"imgPix21", 62, 61}, {"imgPix13", 76, 61}, 1, 1, "3", "3"},
+    {"Level6", 6, {"imgPix4", 68, 43}, {"imgPix20", 66, 43}, 1, 1, "7", "7"},
 };
 
 class LevelTest : public SettledGameTest {};
 
-TEST_F(LevelTest, EachOpenLevelSetsItsPicturesPaceAndTargets) {
+class OpenLevelTest : public LevelTest, public ::testing::WithParamInterface<LevelCase> {};
+
+TEST_P(OpenLevelTest, EachOpenLevelSetsItsPicturesPaceAndTargets) {
+    const LevelCase& c = GetParam();
     w().cmdAllLevels.on_click();
-    for (const auto& c : kLevelCases) {
-        SCOPED_TRACE(c.level);
-        w().hsbSpeed.set_value(c.level == 1 ? 2 : 1);
-        // Marks on everything a level might leave alone.
-        w().imgSiemens.set_picture(library("imgPix5"));
-        const rf::PictureRef mark = w().imgSiemens.picture();
-        w().tmrSiemens.set_interval(99);
-        w().lblTotalHitsSiemens.set_caption("x");
-        v().intStep = 500;
+    w().hsbSpeed.set_value(c.level == 1 ? 2 : 1);
+    // Marks on everything a level might leave alone.
+    w().imgSiemens.set_picture(library("imgPix5"));
+    const rf::PictureRef mark = w().imgSiemens.picture();
+    w().tmrSiemens.set_interval(99);
+    w().lblTotalHitsSiemens.set_caption("x");
+    v().intStep = 500;
 
-        w().hsbSpeed.set_value(c.level);
+    w().hsbSpeed.set_value(c.level);
 
-        EXPECT_EQ(w().lblSpeed.caption(), std::to_string(c.level));
-        EXPECT_EQ(v().intStep, 50);
-        EXPECT_EQ(w().imgCitadis.picture(), library(c.picture1.control));
-        EXPECT_EQ(w().imgCitadis.width(), c.picture1.width_px * 15.0f);
-        EXPECT_EQ(w().imgCitadis.height(), c.picture1.height_px * 15.0f);
-        EXPECT_EQ(w().tmrCitadis.interval(), c.period1);
-        EXPECT_EQ(w().lblTotalHitsCitadis.caption(), c.target1);
-        if (c.picture2.control) {
-            EXPECT_EQ(w().imgSiemens.picture(), library(c.picture2.control));
-            EXPECT_EQ(w().imgSiemens.width(), c.picture2.width_px * 15.0f);
-            EXPECT_EQ(w().imgSiemens.height(), c.picture2.height_px * 15.0f);
-        } else {
-            EXPECT_EQ(w().imgSiemens.picture(), mark);
-        }
-        EXPECT_EQ(w().tmrSiemens.interval(), c.period2 ? c.period2 : 99);
-        EXPECT_EQ(w().lblTotalHitsSiemens.caption(), c.target2 ? c.target2 : "x");
-        EXPECT_TRUE(host.boxes.empty());
+    EXPECT_EQ(w().lblSpeed.caption(), std::to_string(c.level));
+    EXPECT_EQ(v().intStep, 50);
+    EXPECT_EQ(w().imgCitadis.picture(), library(c.picture1.control));
+    EXPECT_EQ(w().imgCitadis.width(), c.picture1.width_px * 15.0f);
+    EXPECT_EQ(w().imgCitadis.height(), c.picture1.height_px * 15.0f);
+    EXPECT_EQ(w().tmrCitadis.interval(), c.period1);
+    EXPECT_EQ(w().lblTotalHitsCitadis.caption(), c.target1);
+    if (c.picture2.control) {
+        EXPECT_EQ(w().imgSiemens.picture(), library(c.picture2.control));
+        EXPECT_EQ(w().imgSiemens.width(), c.picture2.width_px * 15.0f);
+        EXPECT_EQ(w().imgSiemens.height(), c.picture2.height_px * 15.0f);
+    } else {
+        EXPECT_EQ(w().imgSiemens.picture(), mark);
     }
+    EXPECT_EQ(w().tmrSiemens.interval(), c.period2 ? c.period2 : 99);
+    EXPECT_EQ(w().lblTotalHitsSiemens.caption(), c.target2 ? c.target2 : "x");
+    EXPECT_TRUE(host.boxes.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, OpenLevelTest, ::testing::ValuesIn(kLevelCases), RowName());
 
 TEST_F(LevelTest, ClosedLevelsAreRefusedOneByOneDownToAnOpenOne) {
     struct Seen {
@@ -116,48 +119,57 @@ TEST_F(LevelTest, AClosedLevelFallsBackToTheHighestOpenOne) {
     EXPECT_EQ(w().lblTotalHitsSiemens.caption(), "4");
 }
 
-TEST_F(LevelTest, GoingBackToLevelThreeKeepsVehicleTwoAsItWas) {
-    w().cmdAllLevels.on_click();
-    for (int from : {4, 5, 6}) {
-        SCOPED_TRACE(from);
-        w().hsbSpeed.set_value(from);
-        const rf::PictureRef picture2 = w().imgSiemens.picture();
-        const std::string target2 = w().lblTotalHitsSiemens.caption();
+class BackToThreeTest : public LevelTest, public ::testing::WithParamInterface<int> {};
 
-        w().hsbSpeed.set_value(3);
-        EXPECT_EQ(w().imgSiemens.picture(), picture2);
-        EXPECT_EQ(w().lblTotalHitsSiemens.caption(), target2);
-        EXPECT_EQ(w().lblTotalHitsCitadis.caption(), "10");
-        EXPECT_EQ(w().imgCitadis.picture(), library("imgPix19"));
-    }
+TEST_P(BackToThreeTest, GoingBackToLevelThreeKeepsVehicleTwoAsItWas) {
+    w().cmdAllLevels.on_click();
+    w().hsbSpeed.set_value(GetParam());
+    const rf::PictureRef picture2 = w().imgSiemens.picture();
+    const std::string target2 = w().lblTotalHitsSiemens.caption();
+
+    w().hsbSpeed.set_value(3);
+    EXPECT_EQ(w().imgSiemens.picture(), picture2);
+    EXPECT_EQ(w().lblTotalHitsSiemens.caption(), target2);
+    EXPECT_EQ(w().lblTotalHitsCitadis.caption(), "10");
+    EXPECT_EQ(w().imgCitadis.picture(), library("imgPix19"));
 }
 
-TEST_F(LevelTest, AssigningTheSameLevelRaisesNothing) {
+INSTANTIATE_TEST_SUITE_P(From, BackToThreeTest, ::testing::Values(4, 5, 6), LevelName());
+
+struct SameLevelCase {
+    const char* name;
+    int level;
+    int step;  // the player's arrow, clamped at the ends; 0: the value assigned again
+};
+
+class SameLevelTest : public LevelTest, public ::testing::WithParamInterface<SameLevelCase> {};
+
+TEST_P(SameLevelTest, AssigningTheSameLevelRaisesNothing) {
+    const SameLevelCase& c = GetParam();
     w().cmdAllLevels.on_click();
-    struct Case {
-        int level;
-        int step;  // the player's arrow: clamped at the ends
-    };
-    for (const Case c : {Case{1, -1}, Case{6, +1}, Case{3, 0}}) {
-        SCOPED_TRACE(c.level);
+    w().hsbSpeed.set_value(c.level);
+    w().lblSpeed.set_caption("?");
+    w().lblTotalHitsCitadis.set_caption("?");
+    v().intStep = 500;
+    if (c.step != 0)
+        w().hsbSpeed.step(c.step);
+    else
         w().hsbSpeed.set_value(c.level);
-        w().lblSpeed.set_caption("?");
-        w().lblTotalHitsCitadis.set_caption("?");
-        v().intStep = 500;
-        if (c.step != 0)
-            w().hsbSpeed.step(c.step);
-        else
-            w().hsbSpeed.set_value(c.level);
-        EXPECT_EQ(w().hsbSpeed.value(), c.level);
-        EXPECT_EQ(w().lblSpeed.caption(), "?");
-        EXPECT_EQ(w().lblTotalHitsCitadis.caption(), "?");
-        EXPECT_EQ(v().intStep, 500);
-    }
+    EXPECT_EQ(w().hsbSpeed.value(), c.level);
+    EXPECT_EQ(w().lblSpeed.caption(), "?");
+    EXPECT_EQ(w().lblTotalHitsCitadis.caption(), "?");
+    EXPECT_EQ(v().intStep, 500);
     EXPECT_TRUE(host.boxes.empty());
 }
 
+INSTANTIATE_TEST_SUITE_P(Levels, SameLevelTest,
+                         ::testing::Values(SameLevelCase{"LeftArrowOnLevel1", 1, -1},
+                                           SameLevelCase{"RightArrowOnLevel6", 6, +1},
+                                           SameLevelCase{"Level3AssignedAgain", 3, 0}),
+                         RowName());
+
 TEST_F(GameTest, ALevelChosenWhileMixingSlowsTheRestOfTheMix) {
-    host.advance(kMixTickMs + 100);
+    host.advance(mix_tick_ms() + 100);
     ASSERT_EQ(v().intStep, 500);
     w().hsbSpeed.step(+1);  // level 2 is closed: back to level 1, applied
     EXPECT_EQ(box_texts(), std::vector<std::string>{std::string(kNotFirst)});
@@ -173,7 +185,7 @@ TEST_F(GameTest, ALevelChosenWhileMixingSlowsTheRestOfTheMix) {
     one.tmr.tick();
     EXPECT_EQ(one.img.left(), 3050);
 
-    host.advance(kMixTickMs - 100);
+    host.advance(mix_tick_ms() - 100);
     EXPECT_TRUE(idle());
 }
 

@@ -6,7 +6,7 @@ namespace {
 
 TEST_F(BareGameTest, SplashHandsOverToTheMainWindowAfterThreeSeconds) {
     game.start();
-    host.advance(kSplashMs - 1);
+    host.advance(splash_ms() - 1);
     EXPECT_TRUE(game.frmSplashTransport_Pelkor.loaded());
     EXPECT_TRUE(game.frmSplashTransport_Pelkor->visible());
     EXPECT_FALSE(game.frmTransport_Pelkor.loaded());
@@ -33,7 +33,7 @@ TEST_F(GameTest, StartUpMixesOnceThenWaitsForStart) {
     const float left1 = w().imgCitadis.left(), left2 = w().imgSiemens.left();
     const float top1 = w().imgCitadis.top(), top2 = w().imgSiemens.top();
 
-    host.advance(kMixTickMs - 1);
+    host.advance(mix_tick_ms() - 1);
     EXPECT_TRUE(w().cmdGo.enabled());
     EXPECT_FALSE(w().tmrCitadis.enabled());
     EXPECT_EQ(v().intStep, 50);
@@ -46,7 +46,7 @@ TEST_F(GameTest, StartUpMixesOnceThenWaitsForStart) {
     EXPECT_TRUE(w().tmrCitadis.enabled());
     EXPECT_TRUE(w().tmrSiemens.enabled());
 
-    host.advance(kMixTickMs - 1);
+    host.advance(mix_tick_ms() - 1);
     // Both move unseen under the covers.
     EXPECT_FALSE(w().imgCitadis.visible());
     EXPECT_FALSE(w().imgSiemens.visible());
@@ -76,7 +76,7 @@ TEST_F(GameTest, StartBeforeTheFirstMixTickIsCalledOffByThatTick) {
     EXPECT_TRUE(w().tmrCitadis.enabled());
     EXPECT_FALSE(w().lblInstructions.visible());
 
-    host.advance(kMixTickMs - 200);  // the tick finds vehicle 1 running: it ends a mix that never began
+    host.advance(mix_tick_ms() - 200);  // the tick finds vehicle 1 running: it ends a mix that never began
     EXPECT_TRUE(idle());
     EXPECT_EQ(host.running_timers(), 0);
 
@@ -88,7 +88,7 @@ TEST_F(GameTest, StartBeforeTheFirstMixTickIsCalledOffByThatTick) {
 }
 
 TEST_F(GameTest, StopDuringTheMixPhaseMixesAgain) {
-    host.advance(kMixTickMs + 200);
+    host.advance(mix_tick_ms() + 200);
     ASSERT_EQ(v().intStep, 500);
     w().cmdStop.click();
     EXPECT_FALSE(w().tmrCitadis.enabled());
@@ -102,7 +102,7 @@ TEST_F(GameTest, StopDuringTheMixPhaseMixesAgain) {
     EXPECT_FALSE(w().cmdGo.enabled());
     EXPECT_EQ(v().intStep, 500);
 
-    host.advance(kMixTickMs);
+    host.advance(mix_tick_ms());
     EXPECT_TRUE(idle());
 }
 
@@ -114,53 +114,57 @@ protected:
     }
 };
 
-TEST_F(StartStopTest, StartSendsOutVehicleTwoOnlyOnTwoVehicleLevels) {
-    for (int level = 1; level <= 6; ++level) {
-        SCOPED_TRACE(level);
-        w().hsbSpeed.set_value(level);
-        w().lblHitsCitadis.set_caption("x");
-        w().lblHitsSiemens.set_caption("x");
-        w().cmdGo.click();
-        const bool two = level == 2 || level >= 4;
-        EXPECT_FALSE(w().lblInstructions.visible());
-        EXPECT_TRUE(w().imgCitadis.visible());
-        EXPECT_TRUE(w().tmrCitadis.enabled());
-        EXPECT_EQ(w().lblHitsCitadis.caption(), "0");
-        EXPECT_EQ(w().imgSiemens.visible(), two);
-        EXPECT_EQ(w().tmrSiemens.enabled(), two);
-        EXPECT_EQ(w().lblHitsSiemens.caption(), two ? "0" : "x");
+class StartOnLevelTest : public StartStopTest, public ::testing::WithParamInterface<int> {};
 
-        w().cmdStop.click();
-        host.advance(2 * kMixTickMs);
-        ASSERT_TRUE(idle());
-    }
+TEST_P(StartOnLevelTest, StartSendsOutVehicleTwoOnlyOnTwoVehicleLevels) {
+    const int level = GetParam();
+    w().hsbSpeed.set_value(level);
+    w().lblHitsCitadis.set_caption("x");
+    w().lblHitsSiemens.set_caption("x");
+    w().cmdGo.click();
+    const bool two = level == 2 || level >= 4;
+    EXPECT_FALSE(w().lblInstructions.visible());
+    EXPECT_TRUE(w().imgCitadis.visible());
+    EXPECT_TRUE(w().tmrCitadis.enabled());
+    EXPECT_EQ(w().lblHitsCitadis.caption(), "0");
+    EXPECT_EQ(w().imgSiemens.visible(), two);
+    EXPECT_EQ(w().tmrSiemens.enabled(), two);
+    EXPECT_EQ(w().lblHitsSiemens.caption(), two ? "0" : "x");
+
+    w().cmdStop.click();
+    host.advance(2 * mix_tick_ms());
+    EXPECT_TRUE(idle());
 }
 
-TEST_F(StartStopTest, StartOnAOneVehicleLevelLeavesARunningVehicleTwoAlone) {
-    for (int level : {1, 3}) {
-        SCOPED_TRACE(level);
-        w().hsbSpeed.set_value(2);
-        w().cmdGo.click();
-        host.advance(100);
-        park();
-        ASSERT_TRUE(shoot(w().imgSiemens));
-        ASSERT_TRUE(shoot(w().imgSiemens));
-        ASSERT_TRUE(shoot(w().imgCitadis));
+INSTANTIATE_TEST_SUITE_P(Level, StartOnLevelTest, ::testing::Range(1, 7), LevelName());
 
-        w().hsbSpeed.set_value(level);
-        w().cmdGo.click();
-        EXPECT_EQ(v().intHitsCitadis, 0);
-        EXPECT_EQ(w().lblHitsCitadis.caption(), "0");
-        EXPECT_EQ(v().intHitsSiemens, 2);
-        EXPECT_EQ(w().lblHitsSiemens.caption(), "2");
-        EXPECT_TRUE(w().imgSiemens.visible());
-        EXPECT_TRUE(w().tmrSiemens.enabled());
+class OneVehicleLevelTest : public StartStopTest, public ::testing::WithParamInterface<int> {};
 
-        w().cmdStop.click();
-        host.advance(2 * kMixTickMs);
-        ASSERT_TRUE(idle());
-    }
+TEST_P(OneVehicleLevelTest, StartOnAOneVehicleLevelLeavesARunningVehicleTwoAlone) {
+    const int level = GetParam();
+    w().hsbSpeed.set_value(2);
+    w().cmdGo.click();
+    host.advance(100);
+    park();
+    ASSERT_TRUE(shoot(w().imgSiemens));
+    ASSERT_TRUE(shoot(w().imgSiemens));
+    ASSERT_TRUE(shoot(w().imgCitadis));
+
+    w().hsbSpeed.set_value(level);
+    w().cmdGo.click();
+    EXPECT_EQ(v().intHitsCitadis, 0);
+    EXPECT_EQ(w().lblHitsCitadis.caption(), "0");
+    EXPECT_EQ(v().intHitsSiemens, 2);
+    EXPECT_EQ(w().lblHitsSiemens.caption(), "2");
+    EXPECT_TRUE(w().imgSiemens.visible());
+    EXPECT_TRUE(w().tmrSiemens.enabled());
+
+    w().cmdStop.click();
+    host.advance(2 * mix_tick_ms());
+    EXPECT_TRUE(idle());
 }
+
+INSTANTIATE_TEST_SUITE_P(Level, OneVehicleLevelTest, ::testing::Values(1, 3), LevelName());
 
 TEST_F(StartStopTest, StartWhileBothRunOnlyResetsTheCounters) {
     w().hsbSpeed.set_value(2);
@@ -213,10 +217,10 @@ TEST_F(StartStopTest, StopTakesBothOffAndMixesAgain) {
     EXPECT_EQ(lit_arrows(), 0);
     EXPECT_TRUE(w().tmrMix.enabled());
 
-    host.advance(kMixTickMs);
+    host.advance(mix_tick_ms());
     EXPECT_EQ(v().intStep, 500);
     EXPECT_FALSE(w().cmdGo.enabled());
-    host.advance(kMixTickMs);
+    host.advance(mix_tick_ms());
     EXPECT_TRUE(idle());
 }
 

@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "game_fixture.h"
 
@@ -56,63 +57,77 @@ protected:
 };
 
 struct DirectionCase {
+    const char* name;
     int dir;
     std::int16_t step;
     float left, top;  // before
     float want_left, want_top;
 };
 
-TEST_F(MotionTest, EachDirectionMovesByTheStepAndLightsItsOwnArrow) {
-    const DirectionCase cases[] = {
-        {0, 50, 3000, 2500, 3050, 2500},
-        {1, 50, 3000, 2500, 2950, 2500},
-        {2, 50, 3000, 2500, 3000, 2550},
-        {3, 50, 3000, 2500, 3000, 2450},
-        {4, 50, 3000, 2500, 3045, 2545},
-        {5, 50, 3000, 2500, 2955, 2545},
-        {6, 50, 3000, 2500, 3045, 2455},
-        {7, 50, 3000, 2500, 2955, 2455},
-        // The mix phase's step.
-        {0, 500, 3000, 2500, 3500, 2500},
-        {4, 500, 3000, 2500, 3450, 2950},
-        {7, 500, 3000, 2500, 2550, 2050},
-        // Positions are single precision, worked out in double precision.
-        {4, 50, 100.3f, 2500, static_cast<float>(static_cast<double>(100.3f) + 50 * 0.9), 2545},
-        {7, 50, 3000.7f, 2500.1f, static_cast<float>(static_cast<double>(3000.7f) - 50 * 0.9),
-         static_cast<float>(static_cast<double>(2500.1f) - 50 * 0.9)},
-    };
-    for (int which : {1, 2})
-        for (bool shown : {false, true})  // a hidden vehicle moves just the same
-            for (const auto& c : cases) {
-                SCOPED_TRACE("vehicle " + std::to_string(which) + (shown ? " shown" : " hidden") + ", dir " +
-                             std::to_string(c.dir) + ", step " + std::to_string(c.step));
-                VehicleSlot s = slot(which), o = other(which);
-                s.img.set_visible(shown);
-                for (auto* a : s.imgGo) a->show();  // stale arrows of earlier ticks
-                for (auto* a : o.imgGo) a->hide();
-                o.imgGo[5]->show();  // the other vehicle's arrow is not ours to hide
-                place(s, c.left, c.top, c.dir);
-                const float other_left = o.img.left(), other_top = o.img.top();
-                v().intStep = c.step;
-                const int candidate = (c.dir + 3) % 8;
+const DirectionCase kDirectionCases[] = {
+    {"Right", 0, 50, 3000, 2500, 3050, 2500},
+    {"Left", 1, 50, 3000, 2500, 2950, 2500},
+    {"Down", 2, 50, 3000, 2500, 3000, 2550},
+    {"Up", 3, 50, 3000, 2500, 3000, 2450},
+    {"DownRight", 4, 50, 3000, 2500, 3045, 2545},
+    {"DownLeft", 5, 50, 3000, 2500, 2955, 2545},
+    {"UpRight", 6, 50, 3000, 2500, 3045, 2455},
+    {"UpLeft", 7, 50, 3000, 2500, 2955, 2455},
+    // The mix phase's step.
+    {"RightAtTheMixStep", 0, 500, 3000, 2500, 3500, 2500},
+    {"DownRightAtTheMixStep", 4, 500, 3000, 2500, 3450, 2950},
+    {"UpLeftAtTheMixStep", 7, 500, 3000, 2500, 2550, 2050},
+    // Positions are single precision, worked out in double precision.
+    {"DownRightFromAFractionalLeft", 4, 50, 100.3f, 2500, static_cast<float>(static_cast<double>(100.3f) + 50 * 0.9),
+     2545},
+    {"UpLeftFromAFractionalPlace", 7, 50, 3000.7f, 2500.1f, static_cast<float>(static_cast<double>(3000.7f) - 50 * 0.9),
+     static_cast<float>(static_cast<double>(2500.1f) - 50 * 0.9)},
+};
 
-                tick(s, roll_draw(0), candidate_draw(candidate));
+// Either vehicle, shown or hidden (a hidden vehicle moves just the same).
+using DirectionRow = std::tuple<int, bool, DirectionCase>;
 
-                EXPECT_EQ(s.img.left(), c.want_left);
-                EXPECT_EQ(s.img.top(), c.want_top);
-                EXPECT_EQ(s.intDir, c.dir) << "keeping its heading ignores the candidate";
-                EXPECT_EQ(s.intRoll, 0);
-                EXPECT_EQ(s.intNewDir, candidate);
-                EXPECT_EQ(only_lit(s), c.dir);
-                EXPECT_EQ(s.img.visible(), shown);
-                EXPECT_EQ(lit(o.imgGo), 1);
-                EXPECT_EQ(o.img.left(), other_left);
-                EXPECT_EQ(o.img.top(), other_top);
-            }
+class DirectionTest : public MotionTest, public ::testing::WithParamInterface<DirectionRow> {};
+
+TEST_P(DirectionTest, EachDirectionMovesByTheStepAndLightsItsOwnArrow) {
+    const auto& [which, shown, c] = GetParam();
+    VehicleSlot s = slot(which), o = other(which);
+    s.img.set_visible(shown);
+    for (auto* a : s.imgGo) a->show();  // stale arrows of earlier ticks
+    for (auto* a : o.imgGo) a->hide();
+    o.imgGo[5]->show();  // the other vehicle's arrow is not ours to hide
+    place(s, c.left, c.top, c.dir);
+    const float other_left = o.img.left(), other_top = o.img.top();
+    v().intStep = c.step;
+    const int candidate = (c.dir + 3) % 8;
+
+    tick(s, roll_draw(0), candidate_draw(candidate));
+
+    EXPECT_EQ(s.img.left(), c.want_left);
+    EXPECT_EQ(s.img.top(), c.want_top);
+    EXPECT_EQ(s.intDir, c.dir) << "keeping its heading ignores the candidate";
+    EXPECT_EQ(s.intRoll, 0);
+    EXPECT_EQ(s.intNewDir, candidate);
+    EXPECT_EQ(only_lit(s), c.dir);
+    EXPECT_EQ(s.img.visible(), shown);
+    EXPECT_EQ(lit(o.imgGo), 1);
+    EXPECT_EQ(o.img.left(), other_left);
+    EXPECT_EQ(o.img.top(), other_top);
 }
 
+// "Vehicle1Shown_Right"
+std::string direction_row_name(const ::testing::TestParamInfo<DirectionRow>& info) {
+    const auto& [which, shown, c] = info.param;
+    return "Vehicle" + std::to_string(which) + (shown ? "Shown" : "Hidden") + "_" + c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, DirectionTest,
+                         ::testing::Combine(::testing::Values(1, 2), ::testing::Bool(),
+                                            ::testing::ValuesIn(kDirectionCases)),
+                         direction_row_name);
+
 struct BounceCase {
-    const char* what;
+    const char* name;
     int dir;
     float left, top;  // before the move
     float want_left, want_top;
@@ -120,40 +135,51 @@ struct BounceCase {
     float width = kWidth;
 };
 
-TEST_F(MotionTest, AfterTheMoveTheFirstWallThatIsHitTurnsTheVehicle) {
-    const BounceCase cases[] = {
-        {"top-left corner zone", 1, 150, 800, 170, 870, 4},
-        {"corner zone wins over the top strip", 3, 100, 750, 170, 770, 4},
-        {"corner zone ends at Left 240", 1, 290, 900, 240, 900, 1},
-        {"corner zone ends at Top 975", 1, 200, 975, 150, 975, 1},
-        {"top strip, sides not looked at", 3, 7000, 750, 7000, 800, 2},
-        {"touching the top strip is allowed", 3, 3000, 785, 3000, 735, 3},
-        {"floor", 2, 3000, 4400, 3000, 4350, 3},
-        {"touching the floor is allowed", 2, 3000, 4375, 3000, 4425, 2},
-        {"floor wins over the left side", 5, 20, 4400, -25, 4345, 3},
-        {"left side", 1, 30, 2500, 80, 2500, 0},
-        {"Left 0 is allowed", 1, 50, 2500, 0, 2500, 1},
-        {"left side before right side for a vehicle wider than the window", 1, 0, 2500, 50, 2500, 0, 10000},
-        {"right side", 0, 6650, 2500, 6600, 2500, 1},
-        {"touching the right side is allowed", 0, 6625, 2500, 6675, 2500, 0},
-    };
-    for (int which : {1, 2})
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(c.what) + ", vehicle " + std::to_string(which));
-            VehicleSlot s = slot(which);
-            s.img.set_width(c.width);
-            place(s, c.left, c.top, c.dir);
-            v().intStep = 50;
+const BounceCase kBounceCases[] = {
+    {"TopLeftCornerZone", 1, 150, 800, 170, 870, 4},
+    {"CornerZoneWinsOverTheTopStrip", 3, 100, 750, 170, 770, 4},
+    {"CornerZoneEndsAtLeft240", 1, 290, 900, 240, 900, 1},
+    {"CornerZoneEndsAtTop975", 1, 200, 975, 150, 975, 1},
+    {"TopStripSidesNotLookedAt", 3, 7000, 750, 7000, 800, 2},
+    {"TouchingTheTopStripIsAllowed", 3, 3000, 785, 3000, 735, 3},
+    {"Floor", 2, 3000, 4400, 3000, 4350, 3},
+    {"TouchingTheFloorIsAllowed", 2, 3000, 4375, 3000, 4425, 2},
+    {"FloorWinsOverTheLeftSide", 5, 20, 4400, -25, 4345, 3},
+    {"LeftSide", 1, 30, 2500, 80, 2500, 0},
+    {"Left0IsAllowed", 1, 50, 2500, 0, 2500, 1},
+    {"LeftSideBeforeRightSideForAVehicleWiderThanTheWindow", 1, 0, 2500, 50, 2500, 0, 10000},
+    {"RightSide", 0, 6650, 2500, 6600, 2500, 1},
+    {"TouchingTheRightSideIsAllowed", 0, 6625, 2500, 6675, 2500, 0},
+};
 
-            tick(s, roll_draw(10), candidate_draw(6));
+using BounceRow = std::tuple<int, BounceCase>;
 
-            EXPECT_EQ(s.img.left(), c.want_left);
-            EXPECT_EQ(s.img.top(), c.want_top);
-            EXPECT_EQ(s.intDir, c.want_dir);
-            EXPECT_EQ(only_lit(s), c.dir) << "the arrow shows the move, not the bounce";
-            s.img.set_width(kWidth);
-        }
+class BounceTest : public MotionTest, public ::testing::WithParamInterface<BounceRow> {};
+
+TEST_P(BounceTest, AfterTheMoveTheFirstWallThatIsHitTurnsTheVehicle) {
+    const auto& [which, c] = GetParam();
+    VehicleSlot s = slot(which);
+    s.img.set_width(c.width);
+    place(s, c.left, c.top, c.dir);
+    v().intStep = 50;
+
+    tick(s, roll_draw(10), candidate_draw(6));
+
+    EXPECT_EQ(s.img.left(), c.want_left);
+    EXPECT_EQ(s.img.top(), c.want_top);
+    EXPECT_EQ(s.intDir, c.want_dir);
+    EXPECT_EQ(only_lit(s), c.dir) << "the arrow shows the move, not the bounce";
 }
+
+// "Vehicle1_Floor"
+std::string bounce_row_name(const ::testing::TestParamInfo<BounceRow>& info) {
+    const auto& [which, c] = info.param;
+    return "Vehicle" + std::to_string(which) + "_" + c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, BounceTest,
+                         ::testing::Combine(::testing::Values(1, 2), ::testing::ValuesIn(kBounceCases)),
+                         bounce_row_name);
 
 TEST_F(MotionTest, BouncesScaleWithTheMixStep) {
     VehicleSlot s = vehicle1();
@@ -184,42 +210,53 @@ TEST_F(MotionTest, WallsFollowTheWindowsOuterSize) {
     EXPECT_EQ(s.intDir, 1);
 }
 
-TEST_F(MotionTest, ATurnDropsOneStepShowsDownAndTakesTheCandidateNextTick) {
-    for (int which : {1, 2}) {
-        SCOPED_TRACE("vehicle " + std::to_string(which));
-        VehicleSlot s = slot(which);
-        place(s, 3000, 2500, 3);  // heading up
-        tick(s, roll_draw(50), candidate_draw(6));
-        EXPECT_EQ(s.img.left(), 3000);
-        EXPECT_EQ(s.img.top(), 2550);
-        EXPECT_EQ(only_lit(s), 2);
-        EXPECT_EQ(s.intRoll, 50);
-        EXPECT_EQ(s.intDir, 6);
+class TurnTest : public MotionTest, public ::testing::WithParamInterface<int> {};
 
-        tick(s, roll_draw(0), candidate_draw(1));
-        EXPECT_EQ(s.img.left(), 3045);
-        EXPECT_EQ(s.img.top(), 2505);
-        EXPECT_EQ(only_lit(s), 6);
-        EXPECT_EQ(s.intDir, 6);
-    }
+TEST_P(TurnTest, ATurnDropsOneStepShowsDownAndTakesTheCandidateNextTick) {
+    VehicleSlot s = slot(GetParam());
+    place(s, 3000, 2500, 3);  // heading up
+    tick(s, roll_draw(50), candidate_draw(6));
+    EXPECT_EQ(s.img.left(), 3000);
+    EXPECT_EQ(s.img.top(), 2550);
+    EXPECT_EQ(only_lit(s), 2);
+    EXPECT_EQ(s.intRoll, 50);
+    EXPECT_EQ(s.intDir, 6);
+
+    tick(s, roll_draw(0), candidate_draw(1));
+    EXPECT_EQ(s.img.left(), 3045);
+    EXPECT_EQ(s.img.top(), 2505);
+    EXPECT_EQ(only_lit(s), 6);
+    EXPECT_EQ(s.intDir, 6);
 }
 
-TEST_F(MotionTest, RollOfFiftyIsTheOnlyTurn) {
-    struct Case {
-        double u;
-        bool turns;
-    };
-    const Case cases[] = {{0.0, false}, {49.9 / 51, false}, {50.01 / 51, true}, {0.999999, true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.u);
-        VehicleSlot s = vehicle1();
-        place(s, 3000, 2500, 0);
-        tick(s, c.u, candidate_draw(5));
-        EXPECT_EQ(s.intDir, c.turns ? 5 : 0);
-        EXPECT_EQ(s.img.left(), c.turns ? 3000 : 3050);
-        EXPECT_EQ(s.img.top(), c.turns ? 2550 : 2500);
-    }
+INSTANTIATE_TEST_SUITE_P(Vehicle, TurnTest, ::testing::Values(1, 2), [](const ::testing::TestParamInfo<int>& info) {
+    return "Vehicle" + std::to_string(info.param);
+});
+
+struct RollCase {
+    const char* name;
+    double u;
+    bool turns;
+};
+
+class RollTest : public MotionTest, public ::testing::WithParamInterface<RollCase> {};
+
+TEST_P(RollTest, RollOfFiftyIsTheOnlyTurn) {
+    const RollCase& c = GetParam();
+    VehicleSlot s = vehicle1();
+    place(s, 3000, 2500, 0);
+    tick(s, c.u, candidate_draw(5));
+    EXPECT_EQ(s.intDir, c.turns ? 5 : 0);
+    EXPECT_EQ(s.img.left(), c.turns ? 3000 : 3050);
+    EXPECT_EQ(s.img.top(), c.turns ? 2550 : 2500);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rolls, RollTest,
+                         ::testing::Values(RollCase{"LowestDrawKeeps", 0.0, false},
+                                           RollCase{"Roll49Keeps", 49.9 / 51, false},
+                                           RollCase{"Roll50Turns", 50.01 / 51, true},
+                                           RollCase{"HighestDrawTurns", 0.999999, true}),
+                         RowName());
 
 TEST_F(MotionTest, ATurnIntoTheFloorIsOverruledByTheBounce) {
     VehicleSlot s = vehicle2();

@@ -59,7 +59,7 @@ TEST_F(PlaythroughTest, FromStartUpThroughAllSixLevelsAndBackToLevelOne) {
     ASSERT_TRUE(library_out_of_sight());
     for (const Level& l : levels) {
         SCOPED_TRACE("level " + std::to_string(l.level));
-        host.advance(2 * kMixTickMs);  // the mix phase at start-up or after the last level
+        host.advance(2 * mix_tick_ms());  // the mix phase at start-up or after the last level
         ASSERT_TRUE(idle());
         EXPECT_EQ(v().intLevelsOpen, l.level);
         EXPECT_EQ(w().hsbSpeed.value(), l.level);

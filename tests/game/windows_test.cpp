@@ -122,7 +122,7 @@ TEST_F(GameTest, ClosingTheWindowUnloadsTheLibraryThenEnds) {
         library_unloaded = true;
         ended_first = host.ended();
     };
-    host.advance(kMixTickMs + 100);  // mid-mix: timers running
+    host.advance(mix_tick_ms() + 100);  // mid-mix: timers running
     const ModVariablesPelkor before = v();
 
     w().form.unload();  // the player closes the window

@@ -14,7 +14,8 @@
 
 #include "runtime/controls/button.h"
 #include "runtime/services/convert.h"
-#include "runtime/services/test_host.h"
+#include "runtime/testing/test_host.h"
+#include "tests/common/startup.h"
 #include "windows/game.h"
 
 namespace {
@@ -98,7 +99,7 @@ public:
             host_.advance(static_cast<std::int64_t>(box_rng_() % 1500));
         };
         game_.start();
-        host_.advance(3000);
+        host_.advance(rockfling::testing::splash_ms());
     }
 
     void apply(const Event& e) {

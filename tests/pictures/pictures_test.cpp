@@ -27,12 +27,12 @@
 
 namespace {
 
-QString assetPath(const std::string& name) {
+QString asset_path(const std::string& name) {
     return QStringLiteral(ROCKFLING_ASSETS_DIR "/") + QString::fromStdString(name);
 }
 
-std::optional<QByteArray> readAsset(const std::string& name) {
-    QFile file(assetPath(name));
+std::optional<QByteArray> read_asset(const std::string& name) {
+    QFile file(asset_path(name));
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     return file.readAll();
 }
@@ -108,15 +108,15 @@ struct Scaled {
 
 std::ostream& operator<<(std::ostream& os, const Scaled& s) { return os << s.file; }
 
-std::vector<Scaled> bothScales(const BitmapCase& c) {
+std::vector<Scaled> both_scales(const BitmapCase& c) {
     return {{c.file, c.width, c.height, 1}, {doubled(c.file), 2 * c.width, 2 * c.height, 2}};
 }
 
 TEST_P(BitmapFile, HeadersGiveSizeAndDepth) {
     const BitmapCase& c = GetParam();
-    for (const Scaled& s : bothScales(c)) {
+    for (const Scaled& s : both_scales(c)) {
         SCOPED_TRACE(s.file);
-        const auto bytes = readAsset(s.file);
+        const auto bytes = read_asset(s.file);
         ASSERT_TRUE(bytes.has_value());
         ASSERT_GE(bytes->size(), 54);
         EXPECT_EQ(bytes->left(2), QByteArray("BM"));
@@ -150,8 +150,8 @@ TEST_P(BitmapFile, HeadersGiveSizeAndDepth) {
 
 TEST_P(BitmapFile, QtLoadsBothScalesTwiceApart) {
     const BitmapCase& c = GetParam();
-    const QImage one(assetPath(c.file));
-    const QImage two(assetPath(doubled(c.file)));
+    const QImage one(asset_path(c.file));
+    const QImage two(asset_path(doubled(c.file)));
     ASSERT_FALSE(one.isNull());
     ASSERT_FALSE(two.isNull());
     EXPECT_EQ(one.size(), QSize(c.width, c.height));
@@ -163,11 +163,11 @@ INSTANTIATE_TEST_SUITE_P(Assets, BitmapFile, ::testing::ValuesIn(kBitmaps),
 
 // ------------------------------------------------------------ content
 
-std::vector<Scaled> scaledOf(Content content) {
+std::vector<Scaled> scaled_of(Content content) {
     std::vector<Scaled> out;
     for (const BitmapCase& c : kBitmaps)
         if (c.content == content)
-            for (const Scaled& s : bothScales(c)) out.push_back(s);
+            for (const Scaled& s : both_scales(c)) out.push_back(s);
     return out;
 }
 
@@ -181,7 +181,7 @@ constexpr double kVehicleSpan = 0.94;
 // Ground: white, give or take a faint trace of antialiasing.
 constexpr int kGroundTolerance = 16;
 
-bool isGround(QRgb c) { return std::min({qRed(c), qGreen(c), qBlue(c)}) >= 255 - kGroundTolerance; }
+bool is_ground(QRgb c) { return std::min({qRed(c), qGreen(c), qBlue(c)}) >= 255 - kGroundTolerance; }
 
 class VehiclePicture : public ::testing::TestWithParam<Scaled> {};
 
@@ -189,29 +189,29 @@ class VehiclePicture : public ::testing::TestWithParam<Scaled> {};
 // picture's edges, and the white ground shows around its outline.
 TEST_P(VehiclePicture, IsWholeAndFillsThePicture) {
     const Scaled& s = GetParam();
-    const QImage image(assetPath(s.file));
+    const QImage image(asset_path(s.file));
     ASSERT_FALSE(image.isNull());
     const int w = image.width();
     const int h = image.height();
     const int ring = s.scale;  // one pixel at 1x
     int left = w, right = -1, top = h, bottom = -1;
     int ground = 0;
-    std::vector<std::string> onTheEdge;
+    std::vector<std::string> on_the_edge;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const QRgb c = image.pixel(x, y);
             ground += c == qRgb(255, 255, 255);
-            if (isGround(c)) continue;
+            if (is_ground(c)) continue;
             left = std::min(left, x);
             right = std::max(right, x);
             top = std::min(top, y);
             bottom = std::max(bottom, y);
             if (x < ring || y < ring || x >= w - ring || y >= h - ring)
-                onTheEdge.push_back(std::to_string(x) + "," + std::to_string(y));
+                on_the_edge.push_back(std::to_string(x) + "," + std::to_string(y));
         }
     }
-    EXPECT_TRUE(onTheEdge.empty()) << onTheEdge.size() << " ink pixels in the outer ring, the first at "
-                                   << (onTheEdge.empty() ? std::string() : onTheEdge.front());
+    EXPECT_TRUE(on_the_edge.empty()) << on_the_edge.size() << " ink pixels in the outer ring, the first at "
+                                     << (on_the_edge.empty() ? std::string() : on_the_edge.front());
     ASSERT_GE(right, 0) << "no vehicle drawn";
     EXPECT_GE(right - left + 1, kVehicleSpan * w) << "ink spans x " << left << ".." << right;
     EXPECT_GE(bottom - top + 1, kVehicleSpan * h) << "ink spans y " << top << ".." << bottom;
@@ -219,17 +219,18 @@ TEST_P(VehiclePicture, IsWholeAndFillsThePicture) {
     EXPECT_LT(ground, w * h / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Assets, VehiclePicture, ::testing::ValuesIn(scaledOf(Content::Vehicle)), [](const auto& info) {
-    const std::string& f = info.param.file;
-    return f.substr(0, f.find_first_of("@.")) + (info.param.scale == 2 ? "_2x" : "");
-});
+INSTANTIATE_TEST_SUITE_P(Assets, VehiclePicture, ::testing::ValuesIn(scaled_of(Content::Vehicle)),
+                         [](const auto& info) {
+                             const std::string& f = info.param.file;
+                             return f.substr(0, f.find_first_of("@.")) + (info.param.scale == 2 ? "_2x" : "");
+                         });
 
 TEST(PictureContent, VehiclesAreAllDifferent) {
     std::set<QRgb> averages;
     int count = 0;
     for (const BitmapCase& c : kBitmaps) {
         if (c.content != Content::Vehicle) continue;
-        const QImage image = QImage(assetPath(c.file)).scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage image = QImage(asset_path(c.file)).scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         ASSERT_FALSE(image.isNull()) << c.file;
         averages.insert(image.pixel(0, 0));
         ++count;
@@ -239,9 +240,9 @@ TEST(PictureContent, VehiclesAreAllDifferent) {
 
 // Black horses on white, drawn with a grey palette for their soft edges.
 TEST(PictureContent, HorsesAreBlackOnWhite) {
-    for (const Scaled& s : scaledOf(Content::Horse)) {
+    for (const Scaled& s : scaled_of(Content::Horse)) {
         SCOPED_TRACE(s.file);
-        const QImage image(assetPath(s.file));
+        const QImage image(asset_path(s.file));
         ASSERT_FALSE(image.isNull());
         int black = 0, white = 0;
         for (int y = 0; y < image.height(); ++y) {
@@ -260,9 +261,9 @@ TEST(PictureContent, HorsesAreBlackOnWhite) {
 
 // The credit line is printed over the bottom-right corner of the splash.
 TEST(PictureContent, SplashKeepsTheCreditCornerBlack) {
-    for (const Scaled& s : scaledOf(Content::Splash)) {
+    for (const Scaled& s : scaled_of(Content::Splash)) {
         SCOPED_TRACE(s.file);
-        const QImage image(assetPath(s.file));
+        const QImage image(asset_path(s.file));
         ASSERT_FALSE(image.isNull());
         int lit = 0;
         for (int y = 118 * s.scale; y < image.height(); ++y)
@@ -278,9 +279,9 @@ TEST(PictureContent, SplashKeepsTheCreditCornerBlack) {
 
 // Grey text (#808080) is laid over the bands: their ground must stay dark.
 TEST(PictureContent, BandsAndLogoHaveADarkGround) {
-    for (const Scaled& s : scaledOf(Content::Dark)) {
+    for (const Scaled& s : scaled_of(Content::Dark)) {
         SCOPED_TRACE(s.file);
-        const QImage image(assetPath(s.file));
+        const QImage image(asset_path(s.file));
         ASSERT_FALSE(image.isNull());
         int dark = 0;
         for (int y = 0; y < image.height(); ++y)
@@ -295,9 +296,9 @@ TEST(PictureContent, BandsAndLogoHaveADarkGround) {
 TEST(PictureContent, ArrowsPointInTheirHeading) {
     for (const BitmapCase& c : kBitmaps) {
         if (c.content != Content::Arrow) continue;
-        for (const Scaled& s : bothScales(c)) {
+        for (const Scaled& s : both_scales(c)) {
             SCOPED_TRACE(s.file);
-            const QImage image(assetPath(s.file));
+            const QImage image(asset_path(s.file));
             ASSERT_FALSE(image.isNull());
             const double a = c.heading * std::numbers::pi / 180;
             double ahead = 0, behind = 0;
@@ -328,9 +329,9 @@ TEST(PictureContent, ArrowsPointInTheirHeading) {
 // keeps the arrow's light colour while it fades (no dark fringe). The alpha
 // Qt reads is the one stored in the file.
 TEST(PictureContent, ArrowsAreOpaqueOnATransparentGround) {
-    for (const Scaled& s : scaledOf(Content::Arrow)) {
+    for (const Scaled& s : scaled_of(Content::Arrow)) {
         SCOPED_TRACE(s.file);
-        const QImage image(assetPath(s.file));
+        const QImage image(asset_path(s.file));
         ASSERT_FALSE(image.isNull());
         ASSERT_TRUE(image.hasAlphaChannel());
         const int w = image.width();
@@ -340,7 +341,7 @@ TEST(PictureContent, ArrowsAreOpaqueOnATransparentGround) {
         // The shaft runs through the middle.
         EXPECT_EQ(qAlpha(image.pixel(w / 2, h / 2)), 255);
 
-        const auto bytes = readAsset(s.file);
+        const auto bytes = read_asset(s.file);
         ASSERT_TRUE(bytes.has_value());
         const int offset = static_cast<int>(le32(*bytes, 10));
         ASSERT_EQ(bytes->size(), offset + 4 * w * h);
@@ -377,24 +378,24 @@ class IconFile : public ::testing::TestWithParam<IconCase> {};
 
 TEST_P(IconFile, HoldsEachSize) {
     const IconCase& c = GetParam();
-    const auto bytes = readAsset(c.file);
+    const auto bytes = read_asset(c.file);
     ASSERT_TRUE(bytes.has_value());
     ASSERT_GE(bytes->size(), 6 + 16 * static_cast<int>(c.sizes.size()));
     EXPECT_EQ(le16(*bytes, 0), 0);
     EXPECT_EQ(le16(*bytes, 2), 1);  // icon
     ASSERT_EQ(le16(*bytes, 4), static_cast<int>(c.sizes.size()));
 
-    std::vector<int> inDirectory;
+    std::vector<int> in_directory;
     for (int i = 0; i < le16(*bytes, 4); ++i) {
         const int entry = 6 + 16 * i;
-        inDirectory.push_back(static_cast<std::uint8_t>(bytes->at(entry)));
+        in_directory.push_back(static_cast<std::uint8_t>(bytes->at(entry)));
         const auto size = le32(*bytes, entry + 8);
         const auto offset = le32(*bytes, entry + 12);
         EXPECT_LE(offset + size, static_cast<std::uint32_t>(bytes->size()));
     }
-    EXPECT_EQ(inDirectory, c.sizes);
+    EXPECT_EQ(in_directory, c.sizes);
 
-    QImageReader reader(assetPath(c.file), "ico");
+    QImageReader reader(asset_path(c.file), "ico");
     ASSERT_TRUE(reader.canRead()) << reader.errorString().toStdString();
     EXPECT_EQ(reader.imageCount(), static_cast<int>(c.sizes.size()));
     std::vector<int> loaded;
@@ -419,7 +420,7 @@ TEST(DesktopIcons, EverySizeLoads) {
     for (int side : {16, 22, 32, 48, 64, 128, 256}) {
         SCOPED_TRACE(side);
         const QImage image(
-            assetPath("hicolor/" + std::to_string(side) + "x" + std::to_string(side) + "/rockfling.png"));
+            asset_path("hicolor/" + std::to_string(side) + "x" + std::to_string(side) + "/rockfling.png"));
         ASSERT_FALSE(image.isNull());
         EXPECT_EQ(image.size(), QSize(side, side));
         EXPECT_TRUE(image.hasAlphaChannel());
@@ -438,17 +439,17 @@ std::ostream& operator<<(std::ostream& os, const CursorCase& c) { return os << c
 class CursorFile : public ::testing::TestWithParam<CursorCase> {};
 
 // AND-mask bit of pixel (x, y): set means transparent.
-bool maskBit(const QByteArray& bytes, int image, int side, int x, int y) {
-    const int colourStride = ((side * 4 + 31) / 32) * 4;
-    const int maskStride = ((side + 31) / 32) * 4;
-    const int mask = image + 40 + 16 * 4 + colourStride * side;
+bool mask_bit(const QByteArray& bytes, int image, int side, int x, int y) {
+    const int colour_stride = ((side * 4 + 31) / 32) * 4;
+    const int mask_stride = ((side + 31) / 32) * 4;
+    const int mask = image + 40 + 16 * 4 + colour_stride * side;
     const int row = side - 1 - y;
-    return (static_cast<std::uint8_t>(bytes.at(mask + row * maskStride + x / 8)) >> (7 - x % 8)) & 1;
+    return (static_cast<std::uint8_t>(bytes.at(mask + row * mask_stride + x / 8)) >> (7 - x % 8)) & 1;
 }
 
 TEST_P(CursorFile, SixteenColoursWithTheHotSpotInTheMiddle) {
     const CursorCase& c = GetParam();
-    const auto bytes = readAsset(c.file);
+    const auto bytes = read_asset(c.file);
     ASSERT_TRUE(bytes.has_value());
     ASSERT_GE(bytes->size(), 22 + 40);
     EXPECT_EQ(le16(*bytes, 0), 0);
@@ -460,9 +461,9 @@ TEST_P(CursorFile, SixteenColoursWithTheHotSpotInTheMiddle) {
     EXPECT_EQ(le16(*bytes, 10), c.side / 2);  // hot spot x
     EXPECT_EQ(le16(*bytes, 12), c.side / 2);  // hot spot y
     const int image = static_cast<int>(le32(*bytes, 18));
-    const int colourStride = ((c.side * 4 + 31) / 32) * 4;
-    const int maskStride = ((c.side + 31) / 32) * 4;
-    ASSERT_EQ(bytes->size(), image + 40 + 16 * 4 + (colourStride + maskStride) * c.side);
+    const int colour_stride = ((c.side * 4 + 31) / 32) * 4;
+    const int mask_stride = ((c.side + 31) / 32) * 4;
+    ASSERT_EQ(bytes->size(), image + 40 + 16 * 4 + (colour_stride + mask_stride) * c.side);
     EXPECT_EQ(static_cast<int>(le32(*bytes, 14)), bytes->size() - image);
     EXPECT_EQ(le32(*bytes, image), 40u);
     EXPECT_EQ(static_cast<int>(le32(*bytes, image + 4)), c.side);
@@ -472,19 +473,19 @@ TEST_P(CursorFile, SixteenColoursWithTheHotSpotInTheMiddle) {
     // The cross goes through the hot spot and spans the whole square; the
     // corners show the screen through.
     const int mid = c.side / 2;
-    EXPECT_FALSE(maskBit(*bytes, image, c.side, mid, mid));
+    EXPECT_FALSE(mask_bit(*bytes, image, c.side, mid, mid));
     for (int i : {0, c.side - 1}) {
-        EXPECT_FALSE(maskBit(*bytes, image, c.side, mid, i));
-        EXPECT_FALSE(maskBit(*bytes, image, c.side, i, mid));
+        EXPECT_FALSE(mask_bit(*bytes, image, c.side, mid, i));
+        EXPECT_FALSE(mask_bit(*bytes, image, c.side, i, mid));
     }
-    EXPECT_TRUE(maskBit(*bytes, image, c.side, 0, 0));
-    EXPECT_TRUE(maskBit(*bytes, image, c.side, c.side - 1, c.side - 1));
+    EXPECT_TRUE(mask_bit(*bytes, image, c.side, 0, 0));
+    EXPECT_TRUE(mask_bit(*bytes, image, c.side, c.side - 1, c.side - 1));
     // The ring: about 19 pixels across at 1x, measured just beside the
     // horizontal line, and clear between it and the middle.
     const int scale = c.side / 32;
     int leftmost = c.side, rightmost = -1;
     for (int x = 0; x < c.side; ++x) {
-        if (x / scale == mid / scale || maskBit(*bytes, image, c.side, x, mid - 1)) continue;
+        if (x / scale == mid / scale || mask_bit(*bytes, image, c.side, x, mid - 1)) continue;
         leftmost = std::min(leftmost, x);
         rightmost = std::max(rightmost, x);
     }
@@ -492,22 +493,22 @@ TEST_P(CursorFile, SixteenColoursWithTheHotSpotInTheMiddle) {
     EXPECT_GE(across, 17 * scale);
     EXPECT_LE(across, 21 * scale);
     EXPECT_EQ(leftmost + rightmost + 1, c.side + scale);  // centred on the hot spot's pixel
-    EXPECT_TRUE(maskBit(*bytes, image, c.side, mid + c.side / 8, mid + c.side / 8));
+    EXPECT_TRUE(mask_bit(*bytes, image, c.side, mid + c.side / 8, mid + c.side / 8));
 }
 
 TEST_P(CursorFile, PngTwinMatchesTheCursor) {
     const CursorCase& c = GetParam();
     std::string png = c.file.substr(0, c.file.rfind('.')) + ".png";
-    const QImage image(assetPath(png));
+    const QImage image(asset_path(png));
     ASSERT_FALSE(image.isNull()) << png;
     EXPECT_EQ(image.size(), QSize(c.side, c.side));
     ASSERT_TRUE(image.hasAlphaChannel());
-    const auto bytes = readAsset(c.file);
+    const auto bytes = read_asset(c.file);
     ASSERT_TRUE(bytes.has_value());
     const int offset = static_cast<int>(le32(*bytes, 18));
     for (int y = 0; y < c.side; ++y)
         for (int x = 0; x < c.side; ++x)
-            ASSERT_EQ(qAlpha(image.pixel(x, y)) >= 128, !maskBit(*bytes, offset, c.side, x, y)) << x << "," << y;
+            ASSERT_EQ(qAlpha(image.pixel(x, y)) >= 128, !mask_bit(*bytes, offset, c.side, x, y)) << x << "," << y;
 }
 
 INSTANTIATE_TEST_SUITE_P(Assets, CursorFile,
@@ -517,7 +518,7 @@ INSTANTIATE_TEST_SUITE_P(Assets, CursorFile,
 // ---------------------------------------------------------------- list
 
 TEST(PictureList, NamesEveryRuntimePicture) {
-    const auto bytes = readAsset("files.cmake");
+    const auto bytes = read_asset("files.cmake");
     ASSERT_TRUE(bytes.has_value());
     const QString text = QString::fromUtf8(*bytes);
     ASSERT_TRUE(text.contains("set(ROCKFLING_PICTURES"));
@@ -534,7 +535,7 @@ TEST(PictureList, NamesEveryRuntimePicture) {
         const QString entry = line.trimmed();
         if (entry.isEmpty() || entry.startsWith('#') || entry.startsWith("set(") || entry == ")") continue;
         ++listed;
-        EXPECT_TRUE(QFile::exists(assetPath(entry.toStdString()))) << entry.toStdString();
+        EXPECT_TRUE(QFile::exists(asset_path(entry.toStdString()))) << entry.toStdString();
         EXPECT_FALSE(entry.startsWith("hicolor/")) << entry.toStdString();
     }
     for (const std::string& f : expected) EXPECT_TRUE(text.contains(QString::fromStdString("    " + f + "\n"))) << f;

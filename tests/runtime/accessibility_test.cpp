@@ -38,7 +38,10 @@
 #include "runtime/controls/scroll_bar.h"
 #include "runtime/services/qt_host.h"
 #include "runtime/services/runtime.h"
-#include "runtime/services/test_host.h"
+#include "runtime/testing/test_host.h"
+#include "runtime/testing/views.h"
+#include "tests/common/startup.h"
+#include "tests/common/widget_game.h"
 #include "windows/game.h"
 #include "windows/main_window/main_window.h"
 #include "windows/main_window/main_window_design.h"
@@ -48,10 +51,6 @@
 namespace {
 
 using Role = QAccessible::Role;
-
-constexpr std::int64_t kSplashMs = 3000;
-constexpr std::int64_t kMixTickMs = 500;
-constexpr std::int64_t kVehicleTickMs = 20;
 
 // One event as a bridge would get it: what happened, to whom (by name).
 struct Event {
@@ -160,34 +159,28 @@ Lines describe_children(QAccessibleInterface* parent) {
 
 // The game on the test host with real widgets, past the splash and the
 // start-up mix phase: Start can be pressed.
-class AccessibleGame : public ::testing::Test {
+class AccessibleGame : public ::testing::Test, protected rockfling::testing::WidgetGame {
 protected:
     void SetUp() override {
-        game->start();
-        host.advance(kSplashMs + 2 * kMixTickMs);
-        QCoreApplication::processEvents();
+        start_and_settle();
         ASSERT_TRUE(window()->isVisible());
     }
-    void TearDown() override {
-        game.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void TearDown() override { close(); }
 
     rockfling::MainWindow& w() { return game->main(); }
     rockfling::ModVariablesPelkor& v() { return game->modVariablesPelkor; }
-    rf::QtFormView* view(rf::Form& f) { return dynamic_cast<rf::QtFormView*>(f.view()); }
-    QWidget* window() { return view(w().form)->window(); }
+    QWidget* window() { return main_widget(); }
     QAccessibleInterface* tree() { return QAccessible::queryAccessibleInterface(window()); }
 
     // A control's accessible interface, whether or not it is in the tree.
     QAccessibleInterface* of(const rf::Control& c) {
         if (auto* painted = dynamic_cast<rf::PaintedView*>(c.view())) return painted->accessible();
-        return QAccessible::queryAccessibleInterface(view(c.form())->widget_of(c));
+        return QAccessible::queryAccessibleInterface(rf::widget_of(c));
     }
     bool in_tree(const rf::Control& c) { return tree()->indexOfChild(of(c)) >= 0; }
     // Where the window paints a picture or label, on the screen.
     QRect on_screen(const rf::Control& c) {
-        const QRect r = view(c.form())->painted_rect(c);
+        const QRect r = rf::painted_rect(c);
         return QRect(window()->mapToGlobal(r.topLeft()), r.size());
     }
 
@@ -197,7 +190,7 @@ protected:
             host.scripted().push(0.0);
             host.scripted().push(0.5);
         }
-        host.advance(ticks * kVehicleTickMs);
+        host.advance(ticks * rockfling::testing::vehicle_tick_ms());
     }
     // Vehicle 1 in mid-field, away from every wall, moving left.
     void start_vehicle_one() {
@@ -206,10 +199,6 @@ protected:
         w().imgCitadis.set_top(2500);
         v().intDirCitadis = 1;
     }
-
-    rf::TestHost host{/*widgets=*/true};
-    rf::Runtime rt{host};
-    std::unique_ptr<rockfling::Game> game = std::make_unique<rockfling::Game>(rt);
 };
 
 // ---- The tree ------------------------------------------------------------
@@ -532,7 +521,7 @@ TEST_F(AccessibleGame, BehindARefusalsBoxNoWayInReachesTheGame) {
     };
     // The work a button's press ends with, run behind the box.
     auto click_widget = [this](const rf::Control& c) {
-        return [this, &c] { qobject_cast<QPushButton*>(view(w().form)->widget_of(c))->click(); };
+        return [this, &c] { qobject_cast<QPushButton*>(rf::widget_of(c))->click(); };
     };
     struct Way {
         const char* name;
@@ -654,10 +643,10 @@ TEST(AccessibleBehindARealBox, NothingAskedForThroughAssistiveTechnologyRunsWhil
     ASSERT_NE(view, nullptr);
     QAccessibleInterface* picture =
         dynamic_cast<rf::PaintedView*>(slot->get<rf::PictureBox>("imgTarget").view())->accessible();
-    QWidget* button_widget = view->widget_of(slot->get<rf::Button>("cmdGo"));
+    QWidget* button_widget = rf::widget_of(slot->get<rf::Button>("cmdGo"));
     QAccessibleInterface* button = QAccessible::queryAccessibleInterface(button_widget);
     QAccessibleInterface* bar =
-        QAccessible::queryAccessibleInterface(view->widget_of(slot->get<rf::ScrollBar>("hsbLevel")));
+        QAccessible::queryAccessibleInterface(rf::widget_of(slot->get<rf::ScrollBar>("hsbLevel")));
     ASSERT_TRUE(offers_press(picture));
     ASSERT_TRUE(offers_press(button));
 
@@ -785,7 +774,7 @@ TEST_F(AccessibleGame, EachChangeIsAnnouncedOnceAndAMovementTickIsNot) {
 TEST_F(AccessibleGame, AHiddenButtonTakesItsCaptionOnlyOnceShown) {
     // Qt tells assistive technology of every caption a button takes; a
     // hidden one has none to tell of.
-    auto* all = qobject_cast<QPushButton*>(view(w().form)->widget_of(w().cmdAllLevels));
+    auto* all = qobject_cast<QPushButton*>(rf::widget_of(w().cmdAllLevels));
     ASSERT_NE(all, nullptr);
     EXPECT_EQ(all->text(), QString());
     w().cmdAllLevels.set_caption("All");
@@ -793,7 +782,7 @@ TEST_F(AccessibleGame, AHiddenButtonTakesItsCaptionOnlyOnceShown) {
     w().cmdAllLevels.show();
     EXPECT_EQ(all->text(), QStringLiteral("All"));
     EXPECT_EQ(of(w().cmdAllLevels)->text(QAccessible::Name), QStringLiteral("All"));
-    EXPECT_EQ(qobject_cast<QPushButton*>(view(w().form)->widget_of(w().cmdGo))->text(), QStringLiteral("Start"));
+    EXPECT_EQ(qobject_cast<QPushButton*>(rf::widget_of(w().cmdGo))->text(), QStringLiteral("Start"));
 }
 
 // ---- Other windows and the designs -----------------------------------------

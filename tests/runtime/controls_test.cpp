@@ -13,22 +13,15 @@
 #include "runtime/controls/picture_box.h"
 #include "runtime/controls/scroll_bar.h"
 #include "runtime/services/runtime.h"
-#include "runtime/services/test_host.h"
+#include "runtime/testing/test_host.h"
+#include "tests/common/designs.h"
 
 namespace {
 
 using rf::Kind;
 
 constexpr rf::ControlRow kRows[] = {
-    {.kind = Kind::ScrollBar,
-     .name = "hsbLevel",
-     .left = 120,
-     .top = 3000,
-     .width = 3000,
-     .height = 255,
-     .min = 1,
-     .max = 10,
-     .value = 3},
+    rockfling::testing::level_bar(120, 3000, 3),
     {.kind = Kind::ScrollBar, .name = "hsbWide", .min = 0, .max = 5, .value = 40},
     {.kind = Kind::Picture,
      .name = "picCar",
@@ -102,6 +95,28 @@ TEST(ScrollBarChange, RaisedOnEveryChangedValueNeverOnAnUnchangedOneAndClamped) 
 TEST(ScrollBarChange, ADesignValueOutsideTheRangeIsClamped) {
     Bench b;
     EXPECT_EQ(b.get<rf::ScrollBar>("hsbWide").value(), 5);
+}
+
+TEST(ScrollBarChange, ADesignWhoseMinimumLiesAboveItsMaximumIsRefused) {
+    static constexpr rf::ControlRow kBackwards[] = {
+        {.kind = Kind::ScrollBar, .name = "hsbBackwards", .min = 6, .max = 1, .value = 3},
+    };
+    static constexpr rf::WindowDesign kBackwardsWindow{.name = "frmBackwards", .caption = "", .controls = kBackwards};
+    static constexpr rf::ControlRow kOneStop[] = {
+        {.kind = Kind::ScrollBar, .name = "hsbOneStop", .min = 4, .max = 4, .value = 9},
+    };
+    static constexpr rf::WindowDesign kOneStopWindow{.name = "frmOneStop", .caption = "", .controls = kOneStop};
+    rf::TestHost host;
+    rf::Runtime rt(host);
+    try {
+        rf::FormSlot slot(rt, kBackwardsWindow);
+        slot.get();
+        ADD_FAILURE() << "a scroll bar from 6 down to 1 was built";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("hsbBackwards"), std::string::npos) << e.what();
+    }
+    rf::FormSlot one_stop(rt, kOneStopWindow);  // Min equal to Max is a range of one value
+    EXPECT_EQ(one_stop->get<rf::ScrollBar>("hsbOneStop").value(), 4);
 }
 
 TEST(ScrollBarChange, AnAssignmentInsideAChangeHandlerRunsTheNestedHandlerBeforeReturning) {

@@ -13,7 +13,8 @@
 #include "runtime/controls/scroll_bar.h"
 #include "runtime/controls/timer.h"
 #include "runtime/services/runtime.h"
-#include "runtime/services/test_host.h"
+#include "runtime/testing/test_host.h"
+#include "tests/common/designs.h"
 
 namespace {
 
@@ -32,15 +33,7 @@ constexpr rf::ControlRow kRows[] = {
      .width = 1200,
      .height = 450,
      .caption = "Quit"},
-    {.kind = Kind::ScrollBar,
-     .name = "hsbLevel",
-     .left = 100,
-     .top = 4200,
-     .width = 3000,
-     .height = 255,
-     .min = 1,
-     .max = 10,
-     .value = 1},
+    rockfling::testing::level_bar(100, 4200, 1),
     {.kind = Kind::Label, .name = "lblLevel", .left = 3300, .top = 4200, .width = 600, .height = 255, .caption = "1"},
 };
 constexpr rf::WindowDesign kWindow{

@@ -5,7 +5,7 @@
 #include "runtime/controls/picture_box.h"
 #include "runtime/controls/qt_pixels.h"
 #include "runtime/services/runtime.h"
-#include "runtime/services/test_host.h"
+#include "runtime/testing/test_host.h"
 
 namespace {
 
@@ -38,6 +38,20 @@ TEST(PictureDensity, AnOrdinaryScreenDrawsThePictureAsItIs) {
     const QPixmap& drawn = picture->pixels().for_screen(1.0);
     EXPECT_EQ(drawn.devicePixelRatio(), 1.0);
     EXPECT_EQ(drawn.size(), QSize(62, 61));
+}
+
+TEST(PictureDensity, AWindowMovedBetweenDensitiesDrawsFromEachScreensOwnSource) {
+    const rf::PictureRef picture = rf::Image::load("imgPix3.bmp");  // 112 x 72 px, 224 x 144 at 2x
+    struct Step {
+        qreal ratio;
+        QSize pixels;
+    };
+    for (const Step& s : {Step{1.0, {112, 72}}, Step{2.0, {224, 144}}, Step{1.5, {224, 144}}, Step{1.0, {112, 72}}}) {
+        SCOPED_TRACE(s.ratio);
+        const QPixmap& drawn = picture->pixels().for_screen(s.ratio);
+        EXPECT_EQ(drawn.size(), s.pixels);
+        EXPECT_EQ(drawn.deviceIndependentSize(), QSizeF(112, 72));
+    }
 }
 
 }  // namespace

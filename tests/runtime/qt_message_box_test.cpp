@@ -20,7 +20,9 @@
 #include "runtime/controls/scroll_bar.h"
 #include "runtime/services/qt_host.h"
 #include "runtime/services/runtime.h"
-#include "runtime/services/test_host.h"
+#include "runtime/testing/test_host.h"
+#include "runtime/testing/views.h"
+#include "tests/common/designs.h"
 
 namespace {
 
@@ -86,17 +88,59 @@ TEST(QtMessageBox, IsModalWithTheGameTitleTheTextAndOneOkButtonAndReturnsWhenDis
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The window a box belongs to, and the box's text; the box is closed.
+struct Owned {
+    QWidget* owner = nullptr;
+    std::string text;
+};
+Owned close_next_box() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return {};
+    Owned out{box->parentWidget(), box->text().toStdString()};
+    box->done(QMessageBox::Ok);
+    return out;
+}
+
+// A window whose name says nothing of what it is.
+constexpr rf::ControlRow kButtonRows[] = {
+    {.kind = rf::Kind::Button, .name = "cmdOk", .left = 300, .top = 300, .width = 1200, .height = 450, .caption = "Ok"},
+};
+constexpr rf::WindowDesign kPlainWindow{
+    .name = "Scores", .caption = "Scores", .client_width = 4500, .client_height = 1500, .controls = kButtonRows};
+
+TEST(QtMessageBox, ABoxBelongsToTheGamesWindowWhateverItIsCalledAlsoWhenItFollowsABox) {
+    rf::QtHost host;
+    rf::Runtime rt(host);
+    {
+        rf::FormSlot slot(rt, kPlainWindow);
+        slot.show();
+        QCoreApplication::processEvents();
+        QWidget* window = rf::qt_view_of(*slot)->window();
+
+        Owned first;
+        QTimer::singleShot(0, [&] { first = close_next_box(); });
+        rt.message_box("first");
+        EXPECT_EQ(first.text, "first");
+        EXPECT_EQ(first.owner, window);
+
+        // A box that is closing is still the active window when the next
+        // one opens: the next belongs to the game's window all the same.
+        QMessageBox closing(QMessageBox::NoIcon, "Rockfling", "closing");
+        closing.show();
+        closing.activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), &closing);
+        Owned second;
+        QTimer::singleShot(0, [&] { second = close_next_box(); });
+        rt.message_box("second");
+        EXPECT_EQ(second.text, "second");
+        EXPECT_EQ(second.owner, window);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 constexpr rf::ControlRow kRows[] = {
-    {.kind = rf::Kind::ScrollBar,
-     .name = "hsbLevel",
-     .left = 300,
-     .top = 300,
-     .width = 3000,
-     .height = 255,
-     .min = 1,
-     .max = 10,
-     .value = 5,
-     .tab_index = 0},
+    rockfling::testing::level_bar(300, 300, 5, 0),
 };
 constexpr rf::WindowDesign kWindow{
     .name = "frmLevels", .caption = "Levels", .client_width = 4500, .client_height = 1500, .controls = kRows};
@@ -113,7 +157,7 @@ TEST(QtMessageBox, ABoxOpenedWhileTheScrollBarIsPressedReleasesTheBarFirst) {
     QCoreApplication::processEvents();
     auto* view = dynamic_cast<rf::QtFormView*>(slot->view());
     ASSERT_NE(view, nullptr);
-    auto* bar = qobject_cast<QScrollBar*>(view->widget_of(slot->get<rf::ScrollBar>("hsbLevel")));
+    auto* bar = qobject_cast<QScrollBar*>(rf::widget_of(slot->get<rf::ScrollBar>("hsbLevel")));
     ASSERT_NE(bar, nullptr);
 
     QStyleOptionSlider opt;

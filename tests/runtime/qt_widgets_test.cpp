@@ -27,7 +27,9 @@
 #include "runtime/controls/qt_views.h"
 #include "runtime/controls/scroll_bar.h"
 #include "runtime/services/runtime.h"
-#include "runtime/services/test_host.h"
+#include "runtime/testing/test_host.h"
+#include "runtime/testing/views.h"
+#include "tests/common/designs.h"
 #include "windows/main_window/main_window_design.h"
 #include "windows/splash/splash_design.h"
 #include "windows/vehicles_library/vehicles_library_design.h"
@@ -80,16 +82,7 @@ constexpr rf::ControlRow kRows[] = {
      .height = 450,
      .caption = "Idle"},
     // (20,260) 200x17
-    {.kind = Kind::ScrollBar,
-     .name = "hsbLevel",
-     .left = 300,
-     .top = 3900,
-     .width = 3000,
-     .height = 255,
-     .min = 1,
-     .max = 10,
-     .value = 5,
-     .tab_index = 0},
+    rockfling::testing::level_bar(300, 3900, 5, 0),
     // (10,10) 120x40, below lblInfo
     {.kind = Kind::Picture, .name = "picBelowLabel", .left = 150, .top = 150, .width = 1800, .height = 600},
     // (290,95) 100x40, below cmdIdle
@@ -162,13 +155,13 @@ protected:
     T& control(std::string_view name) {
         return slot->get<T>(name);
     }
-    QWidget* widget(std::string_view name) { return view()->widget_of(*slot->find(name)); }
+    QWidget* widget(std::string_view name) { return rf::widget_of(*slot->find(name)); }
     QScrollBar* bar() { return qobject_cast<QScrollBar*>(widget("hsbLevel")); }
     // Where a control is on the window: its widget, or where the window paints it.
     QRect rect_of(std::string_view name) {
         const rf::Control& c = *slot->find(name);
-        if (QWidget* w = view()->widget_of(c)) return w->geometry();
-        return view()->painted_rect(c);
+        if (QWidget* w = rf::widget_of(c)) return w->geometry();
+        return rf::painted_rect(c);
     }
     QImage shown() { return on_screen(window()); }
     QColor background() { return window()->palette().color(QPalette::Window); }
@@ -760,7 +753,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     rf::QtFormView* view() { return dynamic_cast<rf::QtFormView*>(slot->view()); }
-    QRect rect_of(std::string_view name) { return view()->painted_rect(*slot->find(name)); }
+    QRect rect_of(std::string_view name) { return rf::painted_rect(*slot->find(name)); }
     // The rows of `area` with a pixel of another colour than `back`.
     std::vector<int> text_rows(const QImage& screen, const QRect& area, const QColor& back) {
         std::vector<int> rows;

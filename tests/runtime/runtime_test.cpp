@@ -10,7 +10,8 @@
 #include "runtime/controls/scroll_bar.h"
 #include "runtime/controls/timer.h"
 #include "runtime/services/runtime.h"
-#include "runtime/services/test_host.h"
+#include "runtime/testing/test_host.h"
+#include "tests/common/designs.h"
 
 namespace {
 
@@ -20,15 +21,7 @@ constexpr rf::ControlRow kRows[] = {
     {.kind = Kind::Timer, .name = "tmrA", .interval = 30},
     {.kind = Kind::Timer, .name = "tmrB", .interval = 30},
     {.kind = Kind::Button, .name = "cmdGo", .left = 120, .top = 120, .width = 1200, .height = 450, .caption = "Go"},
-    {.kind = Kind::ScrollBar,
-     .name = "hsbLevel",
-     .left = 120,
-     .top = 900,
-     .width = 3000,
-     .height = 255,
-     .min = 1,
-     .max = 10,
-     .value = 1},
+    rockfling::testing::level_bar(120, 900, 1),
 };
 constexpr rf::WindowDesign kWindow{
     .name = "frmDesk", .caption = "Desk", .client_width = 4800, .client_height = 3600, .controls = kRows};

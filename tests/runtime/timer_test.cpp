@@ -10,7 +10,7 @@
 #include "runtime/controls/form.h"
 #include "runtime/controls/timer.h"
 #include "runtime/services/runtime.h"
-#include "runtime/services/test_host.h"
+#include "runtime/testing/test_host.h"
 
 namespace {
 

@@ -66,7 +66,7 @@ TEST_F(Focus, ReturnAndEnterClickTheFocusedButtonAndNothingElse) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         act([&] { w().cmdStop.click(); });
-        host.advance(2 * 500);  // Stop's mix phase, over
+        host.advance(2 * mix_tick_ms());  // Stop's mix phase, over
         ASSERT_FALSE(w().imgCitadis.visible());
         widget(w().cmdExit)->setFocus(Qt::TabFocusReason);
         for (int i = 0; i < c.tabs; ++i) tab();

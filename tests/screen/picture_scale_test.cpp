@@ -32,7 +32,7 @@ TEST_F(Pictures, AVehicleIsDrawnFromItsSharpestSourceAtEveryScale) {
         vehicle.set_top(100 * 15);
         vehicle.show();
     });
-    ASSERT_EQ(view()->painted_rect(vehicle), QRect(40, 100, 175, 90)) << "the picture moved or changed size";
+    ASSERT_EQ(rf::painted_rect(vehicle), QRect(40, 100, 175, 90)) << "the picture moved or changed size";
 
     const qreal s = scale();
     const QImage source(s > 1 ? QStringLiteral(":/imgPix2@2x.bmp") : QStringLiteral(":/imgPix2.bmp"));

@@ -56,7 +56,7 @@ TEST_F(Ruler, TheThumbIsASquareAsTallAsTheBar) {
 }
 
 TEST_F(Ruler, EachDigitStandsOverTheThumbAtItsLevel) {
-    game.modVariablesPelkor.intLevelsOpen = 6;
+    game->modVariablesPelkor.intLevelsOpen = 6;
     const QRect ruler = device_rect(w().lblValueDesc);
     for (int level = 1; level <= 6; ++level) {
         SCOPED_TRACE(::testing::Message() << "level " << level << " at scale " << scale());

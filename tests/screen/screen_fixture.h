@@ -12,27 +12,23 @@
 #include <cmath>
 #include <string_view>
 
-#include "runtime/controls/qt_views.h"
-#include "runtime/services/runtime.h"
-#include "runtime/services/test_host.h"
-#include "windows/game.h"
+#include "runtime/testing/views.h"
+#include "tests/common/startup.h"
+#include "tests/common/widget_game.h"
 
 namespace rockfling::testing {
 
-class OnScreenTest : public ::testing::Test {
+class OnScreenTest : public ::testing::Test, protected WidgetGame {
 protected:
     // Past the splash and the start-up mix phase: the player may press Start.
     void SetUp() override {
-        game.start();
-        host.advance(3000 + 2 * 500);
-        QCoreApplication::processEvents();
-        ASSERT_NE(view(), nullptr);
+        start_and_settle();
+        ASSERT_NE(main_widget(), nullptr);
     }
 
-    MainWindow& w() { return game.main(); }
-    rf::QtFormView* view() { return dynamic_cast<rf::QtFormView*>(w().form.view()); }
-    QWidget* window() { return view()->window(); }
-    QWidget* widget(const rf::Control& c) { return view()->widget_of(c); }
+    MainWindow& w() { return main_window(); }
+    QWidget* window() { return main_widget(); }
+    QWidget* widget(const rf::Control& c) { return rf::widget_of(c); }
     qreal scale() { return window()->devicePixelRatioF(); }
 
     // Runs `f` as an event handler, so the views catch up when it returns.
@@ -50,7 +46,7 @@ protected:
     // A control's place in device pixels (edges rounded outwards).
     QRect device_rect(const rf::Control& c) {
         const QWidget* wd = widget(c);
-        const QRect r = wd ? wd->geometry() : view()->painted_rect(c);
+        const QRect r = wd ? wd->geometry() : rf::painted_rect(c);
         return device_rect(r);
     }
     QRect device_rect(const QRect& r) {
@@ -59,10 +55,6 @@ protected:
         const int right = int(std::ceil((r.right() + 1) * s)), bottom = int(std::ceil((r.bottom() + 1) * s));
         return QRect(left, top, right - left, bottom - top);
     }
-
-    rf::TestHost host{/*widgets=*/true};
-    rf::Runtime rt{host};
-    Game game{rt};
 };
 
 }  // namespace rockfling::testing

@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "runtime/services/test_host.h"
+#include "runtime/testing/test_host.h"
+#include "tests/common/startup.h"
 #include "windows/game.h"
 
 namespace {
@@ -25,7 +26,7 @@ std::vector<std::size_t> play_an_hour(bool widgets) {
     rockfling::Game game(runtime);
     host.on_box = [&host](const rf::TestHost::Box&) { host.advance(300); };
     game.start();
-    host.advance(4000);  // past the splash and the start-up mix
+    host.advance(rockfling::testing::settle_ms());
     rockfling::MainWindow& w = game.main();
     w.cmdAllLevels.on_click();
     w.hsbSpeed.set_value(6);
@@ -80,11 +81,12 @@ std::size_t floor_of(const std::vector<std::size_t>& heap, std::size_t from, std
                              heap.begin() + static_cast<std::ptrdiff_t>(to));
 }
 
-// The game's own state does not grow after the first minute. Anything it
-// leaked on a tick, a hit, a Stop or a Go would raise the heap in every
-// minute. One CI run saw a single rise of 144 B in minute 10 that no rerun
-// has reproduced, so one or two small rises are let pass: a leak is neither
-// small nor rare over an hour.
+// The game's own state does not grow after the first minute. A leak on a
+// tick, a hit, a Stop or a Go raises the heap in nearly every minute, and by
+// kilobytes over the hour (100 ticks a second, 7,000 hits, 180 Stops and
+// Gos): more than two rising minutes, or more than 1 KiB of rises in all,
+// is such a leak. Up to two small rises are an allocator's bookkeeping, not
+// the game's.
 TEST(Soak, AnHourAtLevelSixKeepsTheGamesHeapFlat) {
     const auto heap = play_an_hour(/*widgets=*/false);
     if (heap.front() == 0) GTEST_SKIP() << "this allocator does not report through mallinfo2 (sanitizer build)";
@@ -96,21 +98,21 @@ TEST(Soak, AnHourAtLevelSixKeepsTheGamesHeapFlat) {
 
 // With real widgets Qt's paint and text caches fill during the first
 // minutes (a few tens of kilobytes, bounded); after that nothing may grow
-// without bound.
-// Single readings swing by tens of kilobytes with what is in flight (dirty
-// regions, posted events, cached glyphs), so each half hour is judged by
-// its lowest reading.
+// without bound. Single readings swing by tens of kilobytes with what is in
+// flight (dirty regions, posted events, cached glyphs), so each half hour is
+// judged by its lowest reading.
 TEST(Soak, AnHourAtLevelSixWithWidgetsLevelsOff) {
     const auto heap = play_an_hour(/*widgets=*/true);
     if (heap.front() == 0) GTEST_SKIP() << "this allocator does not report through mallinfo2 (sanitizer build)";
     const std::size_t first = floor_of(heap, 0, 30), second = floor_of(heap, 30, 60);
     std::cout << "[ soak ] widgets: heap after 1 min " << heap.front() << " B; lowest in the first half hour " << first
               << " B, in the second " << second << " B\n";
+    // Rejects caches that never stop filling: 128 KiB over the first
+    // minute's reading is more than Qt's paint and glyph caches hold.
     EXPECT_LE(second, heap.front() + 128 * 1024) << "caches grew beyond their bound";
-    // The floor still creeps up by 8 to 18 KB as Qt's caches settle (over
-    // ten hours, each 20 minutes' floor stayed within 51 KB of the first's).
-    // A leak of one small object per tick would add megabytes over the
-    // second half hour, one of a kilobyte per Stop and Go another 90 KB. The
+    // Rejects a leak in the widget side: one small object per tick adds
+    // megabytes over the second half hour, a kilobyte per Stop and Go
+    // 90 KiB; Qt's caches settling move the floor by less than 48 KiB. The
     // game's own small leaks are the test above's to find.
     EXPECT_LE(second, first + 48 * 1024);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "rules/direction.h"
 #include "rules/play.h"
 #include "windows/game.h"
 
@@ -64,8 +65,8 @@ void on_load(Game& g, MainWindow& w) {
     v.intHitsSiemens = 0;
     v.intLevelsOpen = 1;
     v.intStep = 50;
-    v.intDirCitadis = 1;
-    v.intDirSiemens = 1;
+    v.intDirCitadis = dir::kLeft;
+    v.intDirSiemens = dir::kLeft;
 }
 
 // The bottom row keeps its distance from the window's lower edge; nothing

@@ -49,7 +49,8 @@ struct MainWindow {
     rf::Label& lblHitsDescSiemens;
     rf::PictureBox& imgStripTop;
     rf::Label& lblInstructions;
-    // Indexed by direction code: cmdDir0 … cmdDir7, imgGoCitadis0 … 7, imgGoSiemens0 … 7.
+    // Indexed by direction code (rules/direction.h): cmdDir0 … cmdDir7,
+    // imgGoCitadis0 … 7, imgGoSiemens0 … 7.
     std::array<rf::Button*, 8> cmdDir;
     std::array<rf::PictureBox*, 8> imgGoCitadis;
     std::array<rf::PictureBox*, 8> imgGoSiemens;

@@ -25,8 +25,8 @@ constexpr rf::Font kTitle = {.name = "MS Sans Serif", .size_pt = 9.75f, .bold = 
 // over the bar's thumb at that level.
 constexpr rf::Font kRuler = {.name = "Small Fonts", .size_pt = 6.75f, .bold = false, .word_spacing_px = -2.65f};
 
-// Direction arrows by code: 0 right, 1 left, 2 down, 3 up,
-// 4 down-right, 5 down-left, 6 up-right, 7 up-left.
+// The arrows' pictures. The number ending an arrow's name is its direction
+// code (rules/direction.h).
 constexpr std::string_view kArrowRight = "arrow_right.bmp";
 constexpr std::string_view kArrowLeft = "arrow_left.bmp";
 constexpr std::string_view kArrowDown = "arrow_down.bmp";

@@ -1,4 +1,4 @@
-#include "runtime/services/test_host.h"
+#include "runtime/testing/test_host.h"
 
 #include <algorithm>
 

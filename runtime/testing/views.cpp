@@ -1,0 +1,22 @@
+#include "runtime/testing/views.h"
+
+#include "runtime/controls/qt_painted_view.h"
+#include "runtime/controls/qt_views.h"
+
+namespace rf {
+
+QtFormView* qt_view_of(const Form& form) { return dynamic_cast<QtFormView*>(form.view()); }
+
+QWidget* widget_of(const Control& control) {
+    const QtFormView* view = qt_view_of(control.form());
+    QWidget* window = view ? view->window() : nullptr;
+    return window ? window->findChild<QWidget*>(QString::fromStdString(control.name()), Qt::FindDirectChildrenOnly)
+                  : nullptr;
+}
+
+QRect painted_rect(const Control& control) {
+    const auto* v = dynamic_cast<const PaintedView*>(control.view());
+    return v ? v->rect() : QRect();
+}
+
+}  // namespace rf

@@ -1,0 +1,33 @@
+#include "tests/common/widget_game.h"
+
+#include <QCoreApplication>
+
+#include "runtime/controls/qt_views.h"
+#include "runtime/testing/views.h"
+#include "tests/common/startup.h"
+
+namespace rockfling::testing {
+
+WidgetGame::WidgetGame() : game(std::make_unique<Game>(rt)) {}
+
+WidgetGame::~WidgetGame() { close(); }
+
+void WidgetGame::start_and_settle() {
+    game->start();
+    host.advance(settle_ms());
+    QCoreApplication::processEvents();
+}
+
+void WidgetGame::close() {
+    if (!game) return;
+    game.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QWidget* WidgetGame::main_widget() {
+    if (!game) return nullptr;
+    rf::QtFormView* view = rf::qt_view_of(game->main().form);
+    return view ? view->window() : nullptr;
+}
+
+}  // namespace rockfling::testing
