@@ -372,15 +372,13 @@ class Accessibility(unittest.TestCase):
         })
 
     def wait_ready(self):
-        """The main window past the mix phase: Start can be pressed. The
-        window loads with the mix phase under way (Start disabled, the
-        covers up), so the covers gone and Start enabled mean it has ended;
-        the covers' second is not waited for, as a busy machine may read the
-        tree only after it."""
+        """The main window past the start-up mix phase: the game has said
+        "Ready", the covers are gone and Start can be pressed. (Watching for
+        the covers' one second instead would miss it on a busy machine.)"""
         frame = self.wait(self.main_frame, 8.0, "the main window in the accessible tree")
-        self.wait(lambda: self.child(frame, "label", "Loading...") is None
+        self.wait(lambda: "Ready" in self.client.said() and self.child(frame, "label", "Loading...") is None
                   and "sensitive" in self.client.states(self.child(frame, "push button", "Start")),
-                  3.0, "the covers to go and Start to be enabled")
+                  5.0, "'Ready', the covers gone and Start enabled")
         return frame
 
     def save_failure(self) -> None:
