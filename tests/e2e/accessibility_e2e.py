@@ -16,7 +16,6 @@ from __future__ import annotations
 import os
 import select
 import shutil
-import signal
 import subprocess
 import sys
 import time
@@ -28,7 +27,7 @@ sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from rockfling_e2e import EXIT, FIELD, HITS_1, LEVEL_BAR, LEVEL_LABEL, MAIN_SIZE, START, STOP, TITLE, main_children_at_rest  # noqa: E402,E501
-from xharness import Program, Timeout, XServer, e2e_main, run_then, stays, wait_until  # noqa: E402
+from xharness import Program, Timeout, XServer, e2e_main, end_group, run_then, stays, wait_until  # noqa: E402
 
 BINARY = ""
 ARTIFACTS = ""
@@ -64,22 +63,6 @@ def intersection(a: tuple[int, int, int, int], b: tuple[int, int, int, int]) -> 
 
 # --------------------------------------------------------------------------
 # The buses
-
-
-def kill_group(pgid: int) -> None:
-    """Every process of the group, however it was started in it."""
-    for sig in (signal.SIGTERM, signal.SIGKILL):
-        try:
-            os.killpg(pgid, sig)
-        except ProcessLookupError:
-            return
-        deadline = time.monotonic() + 2
-        while time.monotonic() < deadline:
-            try:
-                os.killpg(pgid, 0)
-            except ProcessLookupError:
-                return
-            time.sleep(0.02)
 
 
 class Buses:
@@ -141,7 +124,7 @@ class Buses:
             return False
 
     def stop(self) -> None:
-        kill_group(self.pgid)
+        end_group(self.pgid, self.daemon)
         for p in (self.daemon, getattr(self, "launcher", None)):
             if p:
                 p.wait()

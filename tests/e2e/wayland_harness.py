@@ -20,13 +20,12 @@ from __future__ import annotations
 
 import os
 import shutil
-import signal
 import subprocess
 import tempfile
 import time
 from typing import Optional
 
-from xharness import Image, XServer, wait_until
+from xharness import Image, XServer, end_group, wait_until
 
 # The desktop behind the windows: a grey that neither the game nor Qt's
 # title bars draw in large areas.
@@ -46,30 +45,6 @@ close-animation=none
 startup-animation=none
 focus-animation=none
 """
-
-
-def end_group(pgid: int, leader: Optional[subprocess.Popen] = None) -> None:
-    """Ends a process group: SIGTERM, and SIGKILL for whatever is left two
-    seconds later. `leader`, the process that leads it, is reaped too (a
-    zombie would keep the group alive)."""
-    try:
-        for sig in (signal.SIGTERM, signal.SIGKILL):
-            try:
-                os.killpg(pgid, sig)
-            except ProcessLookupError:
-                return
-            deadline = time.monotonic() + 2
-            while time.monotonic() < deadline:
-                if leader is not None:
-                    leader.poll()
-                try:
-                    os.killpg(pgid, 0)
-                except ProcessLookupError:
-                    return
-                time.sleep(0.02)
-    finally:
-        if leader is not None:
-            leader.wait()
 
 
 class Weston:

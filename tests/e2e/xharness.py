@@ -541,6 +541,30 @@ class RootWatch:
             time.sleep(0.002)
 
 
+def end_group(pgid: int, leader: Optional[subprocess.Popen] = None) -> None:
+    """Ends a process group: SIGTERM, and SIGKILL for whatever is left two
+    seconds later. `leader`, the process that leads it, is reaped too (a
+    zombie would keep the group alive)."""
+    try:
+        for sig in (signal.SIGTERM, signal.SIGKILL):
+            try:
+                os.killpg(pgid, sig)
+            except ProcessLookupError:
+                return
+            deadline = time.monotonic() + 2
+            while time.monotonic() < deadline:
+                if leader is not None:
+                    leader.poll()
+                try:
+                    os.killpg(pgid, 0)
+                except ProcessLookupError:
+                    return
+                time.sleep(0.02)
+    finally:
+        if leader is not None:
+            leader.wait()
+
+
 # --------------------------------------------------------------------------
 # The server
 
