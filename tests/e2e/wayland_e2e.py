@@ -74,11 +74,11 @@ def desktop_entry() -> tuple[str, dict[str, str]]:
 def app_ids(protocol_log: str) -> list[str]:
     """Every app id the client gave its toplevels, in order, from a
     WAYLAND_DEBUG=1 log."""
-    return re.findall(r"-> xdg_toplevel@\d+\.set_app_id\(\"([^\"]*)\"\)", protocol_log)
+    return re.findall(r"-> xdg_toplevel[@#]\d+\.set_app_id\(\"([^\"]*)\"\)", protocol_log)
 
 
 def toplevels(protocol_log: str) -> int:
-    return len(re.findall(r"-> xdg_surface@\d+\.get_toplevel\(", protocol_log))
+    return len(re.findall(r"-> xdg_surface[@#]\d+\.get_toplevel\(", protocol_log))
 
 
 class WaylandTest(unittest.TestCase):
@@ -482,19 +482,19 @@ def cursors(protocol_log: str) -> list[tuple[int, int, int, int, int]]:
     pending: dict[str, tuple[int, int]] = {}  # cursor surface: its hot spot, until a buffer is attached
     out = []
     for line in lines:
-        m = re.search(r"-> wl_shm_pool@\d+\.create_buffer\(new id wl_buffer@(\d+), \d+, (\d+), (\d+),", line)
+        m = re.search(r"-> wl_shm_pool[@#]\d+\.create_buffer\(new id wl_buffer[@#](\d+), \d+, (\d+), (\d+),", line)
         if m:
             buffers[m.group(1)] = (int(m.group(2)), int(m.group(3)))
             continue
-        m = re.search(r"-> wl_pointer@\d+\.set_cursor\(\d+, wl_surface@(\d+), (-?\d+), (-?\d+)\)", line)
+        m = re.search(r"-> wl_pointer[@#]\d+\.set_cursor\(\d+, wl_surface[@#](\d+), (-?\d+), (-?\d+)\)", line)
         if m:
             pending[m.group(1)] = (int(m.group(2)), int(m.group(3)))
             continue
-        m = re.search(r"-> wl_surface@(\d+)\.set_buffer_scale\((\d+)\)", line)
+        m = re.search(r"-> wl_surface[@#](\d+)\.set_buffer_scale\((\d+)\)", line)
         if m:
             scales[m.group(1)] = int(m.group(2))
             continue
-        m = re.search(r"-> wl_surface@(\d+)\.attach\(wl_buffer@(\d+),", line)
+        m = re.search(r"-> wl_surface[@#](\d+)\.attach\(wl_buffer[@#](\d+),", line)
         if m and m.group(1) in pending and m.group(2) in buffers:
             w, h = buffers[m.group(2)]
             hx, hy = pending.pop(m.group(1))
