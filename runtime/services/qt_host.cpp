@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include "runtime/controls/qt_accessible.h"
 #include "runtime/controls/qt_form_widget.h"
@@ -103,14 +104,26 @@ int run_application(int argc, char** argv, bool refuse_left,
     // windows to the entry (icon, name, grouping) by this app id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.rockfling.Rockfling"));
     QApplication::setQuitOnLastWindowClosed(false);  // only End stops the program
-    QtHost host;
-    Runtime runtime(host);
-    std::shared_ptr<void> program = start(runtime);
-    const int status = runtime.ended() ? 0 : QApplication::exec();
-    program.reset();  // windows go before the runtime and the application
-    // Closed windows wait a moment before they go (retire_window); the loop
-    // has ended, so delete them now.
-    delete_retired_windows();
+    int status = 0;
+    {
+        QtHost host;
+        Runtime runtime(host);
+        std::shared_ptr<void> program = start(runtime);
+        status = runtime.ended() ? 0 : QApplication::exec();
+        program.reset();  // windows go before the runtime and the application
+        // Closed windows wait a moment before they go (retire_window); the
+        // loop has ended, so delete them now.
+        delete_retired_windows();
+    }
+    // Qt's Wayland client (seen with Qt 6.8) now and then hangs for good
+    // while it takes its connection down: ~QWaylandDisplay waits for its
+    // event thread, which waits in wl_display_read_events for a read that
+    // nobody makes. Nothing of the game is left by now, so on Wayland the
+    // program ends here rather than in the application's destructor.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
     return status;
 }
 

@@ -379,13 +379,18 @@ class Seat(SeatTest):
             self.fail("eight clicks on the vehicle and its count never changed")
 
         # The level bar's right arrow asks for level 2: a box takes the
-        # keyboard (the main window's title bar goes light), Return answers it.
+        # keyboard, Return answers it. The box shows as a window beside the
+        # main one, or, where it lies wholly over it, as the main window's
+        # title bar going light (Qt 6.4's decoration; Qt 6.8's draws active
+        # and inactive title bars alike).
         level_1 = self.shot(main.rect(LEVEL_LABEL))
         bar = main.rect(LEVEL_BAR)
         self.click(bar[0] + bar[2] - round(7 * main.scale), bar[1] + bar[3] // 2)
-        wait_until(lambda: not self.active(main), 2.0, "a box to take the keyboard from the main window")
+        wait_until(lambda: not self.active(main) or self.frames() != [main.frame], 2.0,
+                   "a box to take the keyboard from the main window")
         self.server.key("Return")
-        wait_until(lambda: self.active(main), 2.0, "the box to go and the main window to be active again")
+        wait_until(lambda: self.active(main) and self.frames() == [main.frame], 2.0,
+                   "the box to go and the main window to be active again")
         self.assertTrue(stays(lambda: self.frames() == [main.frame], 0.5), "another window shows")
         self.assertEqual(self.shot(main.rect(LEVEL_LABEL)), level_1, "the level does not read 1")
         self.check_stderr()
@@ -412,6 +417,18 @@ class Seat(SeatTest):
         self.server.xdotool("mousemove", x, y, "mousedown", 1)
         for step in range(1, 6):
             self.server.xdotool("mousemove", x, y + sign * grow * step // 5)
+        # The press starts the compositor's resize a round trip later, through
+        # Qt; moves that came before it are lost. Move on (a pixel either way,
+        # so each is a move) until the frame has followed, then let go.
+        moves = []
+
+        def followed() -> bool:
+            moves.append(None)
+            self.server.xdotool("mousemove", x, y + sign * (grow + len(moves) % 2))
+            f = self.frames()
+            return len(f) == 1 and f[0][3] >= frame[3] + grow - 5
+
+        wait_until(followed, 3.0, "the frame to follow the drag")
         self.server.xdotool("mouseup", 1)
         self.rest_pointer()
 
@@ -446,7 +463,15 @@ class Seat(SeatTest):
             left -= 1
         rows = [yy for yy in range(title.height) if any(is_dark_ink(title.pixel(xx, yy)) for xx in range(left, right + 1))]
         self.assertLess(right - left, 40, "the rightmost mark is wider than a button")
-        self.click(strip[0] + (left + right) // 2, strip[1] + (rows[0] + rows[-1]) // 2)
+        # Qt's decoration may take a press that arrives with the pointer as
+        # one that began elsewhere; a player whose click did nothing clicks
+        # again, and so does the test, up to three times.
+        where = (strip[0] + (left + right) // 2, strip[1] + (rows[0] + rows[-1]) // 2)
+        for _ in range(3):
+            self.server.xdotool("mousemove", *where)
+            self.click(*where)
+            if self.program.wait_exit(1.0) is not None:
+                break
         self.ends_with_status_0("the close button")
         self.check_stderr()
 
@@ -533,7 +558,8 @@ class Dense(SeatTest):
             if v is None or (v[2], v[3]) != (inner.width, inner.height):
                 return None
             shown = self.shot(v)
-            return shown if shown.rgb == self.shot(v).rgb else None  # not caught mid-move
+            # Not caught mid-move: the same pixels, and the vehicle still there.
+            return shown if shown.rgb == self.shot(v).rgb and wholly_on_field() == v else None
 
         shown = wait_until(as_drawn, 4.0, f"the vehicle wholly on the field, {inner.width}x{inner.height}")
         self.assertEqual(shown.differs(inner), 0, "the vehicle is not drawn from its 2x picture")
