@@ -571,10 +571,12 @@ class Dense(SeatTest):
             v = self.field_vehicle(main)
             if v:
                 self.server.xdotool("mousemove", v[0] + v[2] // 2, v[1] + v[3] // 2)
-            found = [c for c in cursors(self.program.stderr()) if c[:2] != (48, 48)]
+            # The cross-hair's hot spot is its middle; an arrow's (from a
+            # cursor theme, or Qt's own when there is none) is its tip.
+            found = [c for c in cursors(self.program.stderr()) if 2 * c[3] * c[2] == c[0] and 2 * c[4] * c[2] == c[1]]
             return found[-1] if found else None
 
-        cursor = wait_until(cross_hair, 4.0, "a pointer image other than the arrow")
+        cursor = wait_until(cross_hair, 4.0, "a pointer image with its hot spot in the middle")
         self.assertEqual(cursor, (64, 64, 2, 16, 16), "the cross-hair: buffer width, height, scale, hot spot")
         # Nothing but the protocol log on stderr.
         other = [line for line in self.program.stderr().splitlines() if not re.match(r"^\[\s*\d+\.\d+\]", line)]
