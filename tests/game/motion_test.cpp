@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "game_fixture.h"
+#include "rules/direction.h"
 
 namespace rockfling::testing {
 namespace {
@@ -65,22 +66,23 @@ struct DirectionCase {
 };
 
 const DirectionCase kDirectionCases[] = {
-    {"Right", 0, 50, 3000, 2500, 3050, 2500},
-    {"Left", 1, 50, 3000, 2500, 2950, 2500},
-    {"Down", 2, 50, 3000, 2500, 3000, 2550},
-    {"Up", 3, 50, 3000, 2500, 3000, 2450},
-    {"DownRight", 4, 50, 3000, 2500, 3045, 2545},
-    {"DownLeft", 5, 50, 3000, 2500, 2955, 2545},
-    {"UpRight", 6, 50, 3000, 2500, 3045, 2455},
-    {"UpLeft", 7, 50, 3000, 2500, 2955, 2455},
+    {"Right", dir::kRight, 50, 3000, 2500, 3050, 2500},
+    {"Left", dir::kLeft, 50, 3000, 2500, 2950, 2500},
+    {"Down", dir::kDown, 50, 3000, 2500, 3000, 2550},
+    {"Up", dir::kUp, 50, 3000, 2500, 3000, 2450},
+    {"DownRight", dir::kDownRight, 50, 3000, 2500, 3045, 2545},
+    {"DownLeft", dir::kDownLeft, 50, 3000, 2500, 2955, 2545},
+    {"UpRight", dir::kUpRight, 50, 3000, 2500, 3045, 2455},
+    {"UpLeft", dir::kUpLeft, 50, 3000, 2500, 2955, 2455},
     // The mix phase's step.
-    {"RightAtTheMixStep", 0, 500, 3000, 2500, 3500, 2500},
-    {"DownRightAtTheMixStep", 4, 500, 3000, 2500, 3450, 2950},
-    {"UpLeftAtTheMixStep", 7, 500, 3000, 2500, 2550, 2050},
+    {"RightAtTheMixStep", dir::kRight, 500, 3000, 2500, 3500, 2500},
+    {"DownRightAtTheMixStep", dir::kDownRight, 500, 3000, 2500, 3450, 2950},
+    {"UpLeftAtTheMixStep", dir::kUpLeft, 500, 3000, 2500, 2550, 2050},
     // Positions are single precision, worked out in double precision.
-    {"DownRightFromAFractionalLeft", 4, 50, 100.3f, 2500, static_cast<float>(static_cast<double>(100.3f) + 50 * 0.9),
-     2545},
-    {"UpLeftFromAFractionalPlace", 7, 50, 3000.7f, 2500.1f, static_cast<float>(static_cast<double>(3000.7f) - 50 * 0.9),
+    {"DownRightFromAFractionalLeft", dir::kDownRight, 50, 100.3f, 2500,
+     static_cast<float>(static_cast<double>(100.3f) + 50 * 0.9), 2545},
+    {"UpLeftFromAFractionalPlace", dir::kUpLeft, 50, 3000.7f, 2500.1f,
+     static_cast<float>(static_cast<double>(3000.7f) - 50 * 0.9),
      static_cast<float>(static_cast<double>(2500.1f) - 50 * 0.9)},
 };
 
@@ -136,20 +138,20 @@ struct BounceCase {
 };
 
 const BounceCase kBounceCases[] = {
-    {"TopLeftCornerZone", 1, 150, 800, 170, 870, 4},
-    {"CornerZoneWinsOverTheTopStrip", 3, 100, 750, 170, 770, 4},
-    {"CornerZoneEndsAtLeft240", 1, 290, 900, 240, 900, 1},
-    {"CornerZoneEndsAtTop975", 1, 200, 975, 150, 975, 1},
-    {"TopStripSidesNotLookedAt", 3, 7000, 750, 7000, 800, 2},
-    {"TouchingTheTopStripIsAllowed", 3, 3000, 785, 3000, 735, 3},
-    {"Floor", 2, 3000, 4400, 3000, 4350, 3},
-    {"TouchingTheFloorIsAllowed", 2, 3000, 4375, 3000, 4425, 2},
-    {"FloorWinsOverTheLeftSide", 5, 20, 4400, -25, 4345, 3},
-    {"LeftSide", 1, 30, 2500, 80, 2500, 0},
-    {"Left0IsAllowed", 1, 50, 2500, 0, 2500, 1},
-    {"LeftSideBeforeRightSideForAVehicleWiderThanTheWindow", 1, 0, 2500, 50, 2500, 0, 10000},
-    {"RightSide", 0, 6650, 2500, 6600, 2500, 1},
-    {"TouchingTheRightSideIsAllowed", 0, 6625, 2500, 6675, 2500, 0},
+    {"TopLeftCornerZone", dir::kLeft, 150, 800, 170, 870, dir::kDownRight},
+    {"CornerZoneWinsOverTheTopStrip", dir::kUp, 100, 750, 170, 770, dir::kDownRight},
+    {"CornerZoneEndsAtLeft240", dir::kLeft, 290, 900, 240, 900, dir::kLeft},
+    {"CornerZoneEndsAtTop975", dir::kLeft, 200, 975, 150, 975, dir::kLeft},
+    {"TopStripSidesNotLookedAt", dir::kUp, 7000, 750, 7000, 800, dir::kDown},
+    {"TouchingTheTopStripIsAllowed", dir::kUp, 3000, 785, 3000, 735, dir::kUp},
+    {"Floor", dir::kDown, 3000, 4400, 3000, 4350, dir::kUp},
+    {"TouchingTheFloorIsAllowed", dir::kDown, 3000, 4375, 3000, 4425, dir::kDown},
+    {"FloorWinsOverTheLeftSide", dir::kDownLeft, 20, 4400, -25, 4345, dir::kUp},
+    {"LeftSide", dir::kLeft, 30, 2500, 80, 2500, dir::kRight},
+    {"Left0IsAllowed", dir::kLeft, 50, 2500, 0, 2500, dir::kLeft},
+    {"LeftSideBeforeRightSideForAVehicleWiderThanTheWindow", dir::kLeft, 0, 2500, 50, 2500, dir::kRight, 10000},
+    {"RightSide", dir::kRight, 6650, 2500, 6600, 2500, dir::kLeft},
+    {"TouchingTheRightSideIsAllowed", dir::kRight, 6625, 2500, 6675, 2500, dir::kRight},
 };
 
 using BounceRow = std::tuple<int, BounceCase>;
