@@ -94,7 +94,10 @@ for _ in $(seq 40); do
   if DISPLAY="$display" xdotool search --onlyvisible --pid "$game" >/dev/null 2>&1; then found=1; break; fi
   sleep 0.1
 done
-[ -n "$found" ] || fail "the installed program showed no window"
+if [ -z "$found" ]; then
+  status=running; kill -0 "$game" 2>/dev/null || { status=0; wait "$game" || status=$?; }
+  fail "the installed program showed no window (status: $status); its stderr: $(cat "$work/stderr")"
+fi
 # The splash is centred and black around its picture: sample a corner of it
 # until it is painted (a window is mapped before its first paint).
 for _ in $(seq 50); do
