@@ -114,6 +114,19 @@ void FormWidget::resizeEvent(QResizeEvent* e) {
         form_->client_resized(float(e->size().width()) * kTwipsPerPixel, float(e->size().height()) * kTwipsPerPixel);
 }
 
+// A window not yet on screen is in no assistive technology's tree, so a
+// change of its enabled state is news to nobody. Qt would tell it all the
+// same, and its first word to assistive technology connects to the session
+// bus and waits for the answer: a window designed disabled, the splash,
+// would show tens of milliseconds later for it.
+void FormWidget::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::EnabledChange && !testAttribute(Qt::WA_WState_Created)) {
+        update();
+        return;
+    }
+    QWidget::changeEvent(e);
+}
+
 void FormWidget::closeEvent(QCloseEvent* e) {
     // The runtime decides: the window's Unload handler runs and the window
     // goes away (or the program ends). A disabled window, the splash, takes

@@ -92,6 +92,7 @@ protected:
     void timerEvent(QTimerEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void changeEvent(QEvent* e) override;
     // A button or scroll bar shown or hidden joins or leaves the accessible tree.
     void childEvent(QChildEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;

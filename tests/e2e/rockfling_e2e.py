@@ -13,7 +13,10 @@ from __future__ import annotations
 
 import json
 import os
+import shutil
+import socket
 import sys
+import tempfile
 import time
 import unittest
 from typing import Callable, Optional
@@ -365,6 +368,22 @@ class StartUp(E2ETest):
         self.assertLessEqual(found[2], VEHICLE_1_SIZE[0])
         self.assertLessEqual(found[3], VEHICLE_1_SIZE[1])
         s.check_stderr()
+
+    def test_the_splash_shows_while_the_session_bus_keeps_the_program_waiting(self):
+        # Assistive technology is reached through the session bus, and Qt
+        # waits for the bus the first time it has news for it. The splash
+        # shows before that, whatever the bus does: this one takes the
+        # connection and never answers.
+        folder = tempfile.mkdtemp(prefix="rockfling-silent-bus-")
+        silent = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        try:
+            silent.bind(os.path.join(folder, "bus"))
+            silent.listen(8)
+            self.s.launch({"DBUS_SESSION_BUS_ADDRESS": "unix:path=" + os.path.join(folder, "bus")})
+            self.s.wait(self.s.splash, 3.0, "the splash, with the session bus silent")
+        finally:
+            silent.close()
+            shutil.rmtree(folder, ignore_errors=True)
 
     def test_a_close_request_to_the_splash_changes_nothing(self):
         # A pager or `wmctrl -c` can ask the splash to close; the splash is
