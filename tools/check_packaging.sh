@@ -88,7 +88,11 @@ for _ in $(seq 100); do grep -q . "$work/display" 2>/dev/null && break; sleep 0.
 display=":$(head -1 "$work/display")"
 [ "$display" != ":" ] || fail "Xvfb reported no display"
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
-env -u QT_QPA_PLATFORM DISPLAY="$display" XDG_RUNTIME_DIR="$work" "$program" 2>"$work/stderr" & game=$!
+xdpyinfo -display "$display" >/dev/null 2>&1 || fail "Xvfb on $display does not answer"
+# No session bus but an address where none listens, as in the end-to-end
+# tests: D-Bus would otherwise launch a bus of its own for the display.
+env -u QT_QPA_PLATFORM DISPLAY="$display" XDG_RUNTIME_DIR="$work" \
+  DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" "$program" 2>"$work/stderr" & game=$!
 found=""
 for _ in $(seq 40); do
   if DISPLAY="$display" xdotool search --onlyvisible --pid "$game" >/dev/null 2>&1; then found=1; break; fi

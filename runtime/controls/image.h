@@ -16,7 +16,9 @@ public:
     // Loads ":/<name>" (and its "@2x" sibling) once; later calls share it.
     static std::shared_ptr<const Image> load(std::string_view name);
 
+    // Of pixels already decoded, or (with a size) decoded when first drawn.
     Image(std::string name, std::unique_ptr<Pixels> pixels);
+    Image(std::string name, std::unique_ptr<Pixels> pixels, int width_px, int height_px);
     ~Image();
 
     const std::string& name() const { return name_; }

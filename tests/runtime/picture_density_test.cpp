@@ -54,4 +54,23 @@ TEST(PictureDensity, AWindowMovedBetweenDensitiesDrawsFromEachScreensOwnSource) 
     }
 }
 
+// A picture is decoded when first drawn, so that the splash's window shows
+// before its picture is decoded; its size, which lays out its control, comes
+// from the file's header meanwhile. One picture of each kind the game has.
+class PictureSize : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PictureSize, ComesFromTheHeaderBeforeDecodingAndIsTheDecodedSize) {
+    const rf::PictureRef picture = rf::Image::load(GetParam());
+    EXPECT_TRUE(picture->pixels().one.isNull()) << "decoded before it was drawn";
+    const QSize decoded = picture->pixels().picture().size();
+    ASSERT_FALSE(decoded.isEmpty());
+    EXPECT_EQ(QSize(picture->width_px(), picture->height_px()), decoded);
+    EXPECT_EQ(picture->pixels().for_screen(1.0).size(), decoded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PictureSize,
+                         ::testing::Values("splash.bmp",      // 24 bits
+                                           "imgPix7.bmp",     // 8 bits, a palette
+                                           "arrow_up.bmp"));  // 32 bits with alpha
+
 }  // namespace
