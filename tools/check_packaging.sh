@@ -124,6 +124,12 @@ for f in usr/games/rockfling usr/share/applications/$id.desktop usr/share/metain
 done
 [ ! -e "$work/root/usr/bin" ] || fail "package has usr/bin: $(ls "$work/root/usr/bin")"
 file -b "$work/root/usr/games/rockfling" | grep -q ', stripped' || fail "packaged program not stripped"
+# It links only the system's libraries: no search path of its own (an empty
+# entry in one would be the current folder).
+for p in "$work/root/usr/games/rockfling" "$build/rockfling"; do
+  path="$(objdump -p "$p" | awk '$1 == "RPATH" || $1 == "RUNPATH"')"
+  [ -z "$path" ] || fail "$p has a library search path: $path"
+done
 exec_name="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$work/root/usr/share/applications/$id.desktop")"
 [ -x "$work/root/usr/games/$exec_name" ] || fail "desktop entry runs '$exec_name', not in usr/games"
 zcat "$work/root/usr/share/man/man6/rockfling.6.gz" | cmp -s - "$src/desktop/rockfling.6" || fail "packaged manual page"
