@@ -372,15 +372,26 @@ class StartUp(E2ETest):
     def test_the_splash_shows_while_the_session_bus_keeps_the_program_waiting(self):
         # Assistive technology is reached through the session bus, and Qt
         # waits for the bus the first time it has news for it. The splash
-        # shows before that, whatever the bus does: this one takes the
-        # connection and never answers.
+        # shows as soon as a bare Qt window would, whatever the bus does:
+        # this one takes the connection and never answers. (Qt 6.4 shows a
+        # bare window at once; newer Qt asks the bus for its own settings
+        # first and shows it only once that call gives up.)
         folder = tempfile.mkdtemp(prefix="rockfling-silent-bus-")
         silent = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
         try:
             silent.bind(os.path.join(folder, "bus"))
-            silent.listen(8)
-            self.s.launch({"DBUS_SESSION_BUS_ADDRESS": "unix:path=" + os.path.join(folder, "bus")})
-            self.s.wait(self.s.splash, 3.0, "the splash, with the session bus silent")
+            silent.listen(16)
+            env = {"DBUS_SESSION_BUS_ADDRESS": "unix:path=" + os.path.join(folder, "bus")}
+            bare = Program(self.server, os.environ["ROCKFLING_BARE_QT_WINDOW"], env)
+            try:
+                wait_until(lambda: any(w.name == "Bare Qt window" for w in self.s.x.mapped()), 40.0,
+                           "a bare Qt window, with the session bus silent")
+                bare_s = time.monotonic() - bare.started
+            finally:
+                bare.stop()
+            self.s.launch(env)
+            self.s.wait(self.s.splash, bare_s + 2.0,
+                        f"the splash, with the session bus silent (a bare Qt window took {bare_s:.1f} s)")
         finally:
             silent.close()
             shutil.rmtree(folder, ignore_errors=True)

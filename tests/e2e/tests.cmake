@@ -23,8 +23,10 @@ function(rockfling_e2e_test name timeout python script)
     RUN_SERIAL TRUE
     TIMEOUT ${timeout}
     # The program needs the xcb platform whatever the caller had set; the
-    # scripts take the windows' layout from the file the build wrote.
-    ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=unset:;ROCKFLING_LAYOUT=set:${ROCKFLING_LAYOUT_JSON}")
+    # scripts take the windows' layout from the file the build wrote, and
+    # the start-up test compares the game with a bare Qt window.
+    ENVIRONMENT_MODIFICATION
+      "QT_QPA_PLATFORM=unset:;ROCKFLING_LAYOUT=set:${ROCKFLING_LAYOUT_JSON};ROCKFLING_BARE_QT_WINDOW=set:$<TARGET_FILE:bare_qt_window>")
 endfunction()
 
 foreach(group StartUp Play LevelBar Keys Scale WaysOut)

@@ -84,15 +84,15 @@ std::size_t floor_of(const std::vector<std::size_t>& heap, std::size_t from, std
 // The game's own state does not grow after the first minute. A leak on a
 // tick, a hit, a Stop or a Go raises the heap in nearly every minute, and by
 // kilobytes over the hour (100 ticks a second, 7,000 hits, 180 Stops and
-// Gos): more than two rising minutes, or more than 1 KiB of rises in all,
-// is such a leak. Up to two small rises are an allocator's bookkeeping, not
-// the game's.
+// Gos): more than four rising minutes, or more than 1 KiB of rises in all,
+// is such a leak. A few small rises are an allocator's bookkeeping, not the
+// game's: Debian 12's shows up to two, Debian 13's three (608 B in all).
 TEST(Soak, AnHourAtLevelSixKeepsTheGamesHeapFlat) {
     const auto heap = play_an_hour(/*widgets=*/false);
     if (heap.front() == 0) GTEST_SKIP() << "this allocator does not report through mallinfo2 (sanitizer build)";
     std::cout << "[ soak ] headless: heap after 1 min " << heap.front() << " B, after 60 min " << heap.back() << " B\n";
     const Rises r = rises_after_first_minute(heap);
-    EXPECT_LE(r.minutes, 2) << "the heap rose in " << r.minutes << " of 59 minutes, by " << r.bytes << " B";
+    EXPECT_LE(r.minutes, 4) << "the heap rose in " << r.minutes << " of 59 minutes, by " << r.bytes << " B";
     EXPECT_LE(r.bytes, 1024u);
 }
 
