@@ -374,8 +374,8 @@ class StartUp(E2ETest):
         # waits for the bus the first time it has news for it. The splash
         # shows as soon as a bare Qt window would, whatever the bus does:
         # this one takes the connection and never answers. (Qt 6.4 shows a
-        # bare window at once; newer Qt asks the bus for its own settings
-        # first and shows it only once that call gives up.)
+        # bare window at once; Qt 6.8 itself waits on the bus before its
+        # first window.)
         folder = tempfile.mkdtemp(prefix="rockfling-silent-bus-")
         silent = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
         try:
