@@ -373,9 +373,9 @@ class StartUp(E2ETest):
         # Assistive technology is reached through the session bus, and Qt
         # waits for the bus the first time it has news for it. The splash
         # shows as soon as a bare Qt window would, whatever the bus does:
-        # this one takes the connection and never answers. (Qt 6.4 shows a
-        # bare window at once; Qt 6.8 itself waits on the bus before its
-        # first window.)
+        # this one takes the connection and never answers. Qt 6.4 shows a
+        # bare window at once; Qt 6.8 itself waits on such a bus before its
+        # first window, and then there is nothing to hold the splash to.
         folder = tempfile.mkdtemp(prefix="rockfling-silent-bus-")
         silent = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
         try:
@@ -384,9 +384,11 @@ class StartUp(E2ETest):
             env = {"DBUS_SESSION_BUS_ADDRESS": "unix:path=" + os.path.join(folder, "bus")}
             bare = Program(self.server, os.environ["ROCKFLING_BARE_QT_WINDOW"], env)
             try:
-                wait_until(lambda: any(w.name == "Bare Qt window" for w in self.s.x.mapped()), 40.0,
+                wait_until(lambda: any(w.name == "Bare Qt window" for w in self.s.x.mapped()), 10.0,
                            "a bare Qt window, with the session bus silent")
                 bare_s = time.monotonic() - bare.started
+            except Timeout:
+                self.skipTest("a bare Qt window does not show either while the session bus is silent")
             finally:
                 bare.stop()
             self.s.launch(env)
