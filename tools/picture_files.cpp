@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -279,6 +280,21 @@ QByteArray cur16(const QImage& image, QPoint hot_spot) {
     put32(out, body.size());
     put32(out, 6 + 16);
     out.append(body);
+    return out;
+}
+
+QImage straight_alpha(const QImage& premultiplied) {
+    Q_ASSERT(premultiplied.format() == QImage::Format_ARGB32_Premultiplied);
+    QImage out(premultiplied.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
+        auto* o = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const int a = qAlpha(in[x]);
+            const auto channel = [a](int c) { return a == 0 ? 0 : std::min(255, (c * 255 + a / 2) / a); };
+            o[x] = qRgba(channel(qRed(in[x])), channel(qGreen(in[x])), channel(qBlue(in[x])), a);
+        }
+    }
     return out;
 }
 

@@ -38,6 +38,14 @@ QList<QRgb> sixteen_colours();
 // nearest of the sixteen colours.
 QByteArray cur16(const QImage& image, QPoint hot_spot);
 
+// `premultiplied` (Format_ARGB32_Premultiplied) with straight alpha: each
+// channel c becomes c * 255 / alpha rounded to the nearest level, half up;
+// a transparent pixel becomes transparent black. Qt's own conversion takes a
+// code path chosen by the processor's vector extensions, and those round a
+// channel half-way between two levels differently: the same build wrote
+// other bytes on another machine.
+QImage straight_alpha(const QImage& premultiplied);
+
 // The image a 4-bit cursor shows: what cur16() keeps of `image`.
 QImage quantized_for_cursor(const QImage& image);
 

@@ -90,7 +90,7 @@ QImage render_square(const std::function<void(QPainter&)>& draw, int frame, int 
     p.scale(double(side) / frame, double(side) / frame);
     draw(p);
     p.end();
-    return image.convertToFormat(QImage::Format_ARGB32);
+    return straight_alpha(image);
 }
 
 QImage render(const Picture& picture, int scale) {

@@ -288,18 +288,28 @@ class Shown:
 
 class SeatTest(WaylandTest):
     SCALE = 1
-    SCREEN = (1024, 768)
+    SCREEN = (1024, 768)  # weston's output; the X screen has a strip more below
+    PARKING = 8
 
     def setUp(self):
-        self.server = self.start(XServer(*self.SCREEN))
-        self.weston = self.start(Weston(self.server, scale=self.SCALE))
+        self.server = self.start(XServer(self.SCREEN[0], self.SCREEN[1] + self.PARKING))
+        self.weston = self.start(Weston(self.server, scale=self.SCALE, size=self.SCREEN))
         self.x = self.server.x
+        # Keys go to weston's window wherever the pointer is.
+        self.server.xdotool("search", "--class", "^Weston Compositor$", "windowfocus", "--sync")
         self.rest_pointer()
 
     def rest_pointer(self) -> None:
-        # The screen's corner: weston draws the pointer into its output, and
-        # there it hides all but a pixel or two.
-        self.server.xdotool("mousemove", self.SCREEN[0] - 1, self.SCREEN[1] - 1)
+        """weston's X11 backend takes the pointer's place from X as the
+        pointer enters its window; inside, it adds up X's moves, and once one
+        is lost (the pointer lay inside the window when it was made) its
+        pointer and X's part for good. So the pointer rests below weston's
+        window, and every move in enters afresh. On the way it enters at the
+        output's corner: weston keeps drawing its pointer where it left, and
+        there it hides all but a pixel or two."""
+        w, h = self.SCREEN
+        parked = h + self.PARKING // 2
+        self.server.xdotool("mousemove", w - 1, parked, "mousemove", w - 1, h - 1, "mousemove", w - 1, parked)
 
     def shot(self, r: tuple[int, int, int, int]) -> Image:
         return self.x.capture(*r)

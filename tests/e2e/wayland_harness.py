@@ -50,9 +50,10 @@ focus-animation=none
 class Weston:
     """weston on a socket of its own. `x` is the X server to nest in (the X11
     backend), or None for the headless backend. `scale` is the output's
-    scale."""
+    scale; `size`, in X pixels, the output's size in the X screen's top left
+    corner (all of it unless given)."""
 
-    def __init__(self, x: Optional[XServer] = None, scale: int = 1):
+    def __init__(self, x: Optional[XServer] = None, scale: int = 1, size: Optional[tuple[int, int]] = None):
         if not shutil.which("weston"):
             raise RuntimeError("weston is not installed")
         self.x = x
@@ -65,9 +66,9 @@ class Weston:
             f.write(_CONFIG)
         env = {k: v for k, v in os.environ.items() if not k.startswith(("WAYLAND_", "QT_", "DISPLAY"))}
         env["XDG_RUNTIME_DIR"] = self.dir
-        # The output fills the X screen; its size is given in the desktop's
-        # own (scaled) pixels.
-        width, height = (x.width, x.height) if x is not None else (1024, 768)
+        # The output is `size` X pixels, by default the whole X screen; it is
+        # given to weston in the desktop's own (scaled) pixels.
+        width, height = size or ((x.width, x.height) if x is not None else (1024, 768))
         args = ["weston", f"--config={config}", "--idle-time=0", f"--socket={os.path.basename(self.socket)}",
                 f"--width={width // scale}", f"--height={height // scale}", f"--scale={scale}"]
         if x is None:
