@@ -82,8 +82,11 @@ grep -q "^\.TH ROCKFLING 6 .*\"Rockfling $number\"" "$src/desktop/rockfling.6" |
 [ "$(dpkg-parsechangelog -l "$src/desktop/changelog" -S Version)" = "$number" ] || fail "changelog is not for $number"
 grep -q "<release version=\"$number\"" "$src/desktop/$id.metainfo.xml" || fail "metainfo has no release $number"
 
-# The installed program starts and shows its black splash.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 & xvfb=$!
+# The installed program starts and shows its black splash. Xvfb runs with
+# -noreset, as in the end-to-end tests: otherwise the server resets as its
+# last client (xdpyinfo, below) goes, and the game, connecting meanwhile,
+# could be turned away ("could not connect to display", SIGABRT).
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 & xvfb=$!
 for _ in $(seq 100); do grep -q . "$work/display" 2>/dev/null && break; sleep 0.1; done
 display=":$(head -1 "$work/display")"
 [ "$display" != ":" ] || fail "Xvfb reported no display"
@@ -100,7 +103,9 @@ for _ in $(seq 40); do
 done
 if [ -z "$found" ]; then
   status=running; kill -0 "$game" 2>/dev/null || { status=0; wait "$game" || status=$?; }
-  fail "the installed program showed no window (status: $status); its stderr: $(cat "$work/stderr")"
+  server=running; kill -0 "$xvfb" 2>/dev/null || server=gone
+  fail "the installed program showed no window (status: $status); its stderr: $(cat "$work/stderr")" \
+    "Xvfb on $display: $server; its log: $(cat "$work/xvfb.log")"
 fi
 # The splash is centred and black around its picture: sample a corner of it
 # until it is painted (a window is mapped before its first paint).
