@@ -279,15 +279,11 @@ class Accessibility(unittest.TestCase):
     def run(self, result=None):
         self.program: Optional[Program] = None
 
-        def finish(failed: bool):
-            try:
-                if failed:
-                    self.save_failure()
-            finally:
-                if self.program:
-                    self.program.stop()
+        def stop():
+            if self.program:
+                self.program.stop()
 
-        return run_then(super().run, result, finish)
+        return run_then(super().run, result, self.save_failure, stop)
 
     # -- looking --------------------------------------------------------
 

@@ -256,13 +256,9 @@ class Session:
     def check_stderr(self) -> None:
         self.test.assertEqual(self.program.stderr(), "", "the program wrote to stderr")
 
-    def close(self, failed: bool) -> None:
-        try:
-            if failed:
-                self.save_failure()
-        finally:
-            if self.program:
-                self.program.stop()
+    def stop(self) -> None:
+        if self.program:
+            self.program.stop()
 
     def save_failure(self) -> None:
         os.makedirs(ARTIFACTS, exist_ok=True)
@@ -293,13 +289,13 @@ class E2ETest(unittest.TestCase):
         self.server = XServer()
         self.s = Session(self, self.server)
 
-        def finish(failed: bool):
+        def stop():
             try:
-                self.s.close(failed)
+                self.s.stop()
             finally:
                 self.server.stop()
 
-        return run_then(super().run, result, finish)
+        return run_then(super().run, result, self.s.save_failure, stop)
 
     def tearDown(self):
         # Checked last, so every test also says: the library never showed.

@@ -91,18 +91,14 @@ class WaylandTest(unittest.TestCase):
         self.weston: Optional[Weston] = None
         self.server: Optional[XServer] = None
 
-        def finish(failed: bool):
-            try:
-                if failed:
-                    self.save_failure()
-            finally:
-                for thing in reversed(self.started):
-                    try:
-                        thing.stop()
-                    except Exception as e:  # go on ending the others
-                        print(f"stopping {thing}: {e}", file=sys.stderr)
+        def stop():
+            for thing in reversed(self.started):
+                try:
+                    thing.stop()
+                except Exception as e:  # go on ending the others
+                    print(f"stopping {thing}: {e}", file=sys.stderr)
 
-        return run_then(super().run, result, finish)
+        return run_then(super().run, result, self.save_failure, stop)
 
     def start(self, thing):
         self.started.append(thing)

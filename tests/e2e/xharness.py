@@ -687,9 +687,11 @@ class Program:
 # The command line of a script of tests
 
 
-def run_then(run: Callable, result, finish: Callable[[bool], None]):
+def run_then(run: Callable, result, save_failure: Callable[[], None], stop: Callable[[], None]):
     """Runs a test case (run is its base class's bound run) and then, however
-    it ended, calls finish(failed): whether it added a failure or an error."""
+    it ended: if it added a failure or an error, save_failure() keeps what
+    shows what went wrong; stop() then ends what the test started, also when
+    saving failed."""
 
     def count() -> int:
         return len(result.failures) + len(result.errors) if result is not None else 0
@@ -698,7 +700,11 @@ def run_then(run: Callable, result, finish: Callable[[bool], None]):
     try:
         return run(result)
     finally:
-        finish(count() > before)
+        try:
+            if count() > before:
+                save_failure()
+        finally:
+            stop()
 
 
 def e2e_main(module, doc: str) -> int:
