@@ -1,7 +1,7 @@
 // Rockfling: opens the splash window and runs until the player leaves.
 // --help and --version are answered before Qt starts, so they need no
 // display; Qt takes its own options; anything else is refused.
-#include "runtime/services/qt_host.h"
+#include "runtime/qt/host.h"
 #include "windows/game.h"
 
 int main(int argc, char** argv) {

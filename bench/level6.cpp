@@ -20,8 +20,8 @@
 #include <memory>
 #include <vector>
 
-#include "runtime/services/qt_host.h"
-#include "runtime/services/runtime.h"
+#include "runtime/forms/runtime.h"
+#include "runtime/qt/host.h"
 #include "windows/game.h"
 
 namespace {

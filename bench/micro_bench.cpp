@@ -12,9 +12,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "runtime/controls/qt_accessible.h"
-#include "runtime/services/qt_host.h"
-#include "runtime/services/runtime.h"
+#include "runtime/forms/runtime.h"
+#include "runtime/qt/accessible.h"
+#include "runtime/qt/host.h"
 #include "runtime/testing/test_host.h"
 #include "windows/game.h"
 

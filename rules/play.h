@@ -10,11 +10,11 @@
 #include <functional>
 #include <string_view>
 
+#include "rules/main_window_controls.h"
 #include "rules/state/mod_variables_pelkor.h"
 #include "rules/vehicle.h"
-#include "runtime/controls/image.h"
-#include "runtime/services/runtime.h"
-#include "windows/main_window/main_window.h"
+#include "runtime/forms/image.h"
+#include "runtime/forms/runtime.h"
 
 namespace rockfling {
 

@@ -1,8 +1,8 @@
 #include "rules/vehicle.h"
 
 #include "rules/direction.h"
+#include "runtime/forms/runtime.h"
 #include "runtime/services/convert.h"
-#include "runtime/services/runtime.h"
 
 namespace rockfling {
 

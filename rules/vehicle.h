@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "rules/main_window_controls.h"
 #include "rules/state/mod_variables_pelkor.h"
-#include "windows/main_window/main_window.h"
 
 namespace rf {
 class Runtime;

@@ -5,8 +5,8 @@
 #include <QStyle>
 #include <cstdio>
 
-#include "runtime/services/qt_host.h"
-#include "runtime/services/runtime.h"
+#include "runtime/forms/runtime.h"
+#include "runtime/qt/host.h"
 
 int main(int argc, char** argv) {
     return rf::run_program(argc, argv, "9.8.7", [](rf::Runtime& runtime) {

@@ -3,7 +3,8 @@
 
 #include <QApplication>
 
-#include "runtime/controls/qt_views.h"
+#include "runtime/qt/form_view.h"
+#include "runtime/qt/window_retirement.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -16,11 +16,11 @@
 #include <cstdio>
 #include <utility>
 
-#include "runtime/controls/button.h"
-#include "runtime/controls/form.h"
-#include "runtime/controls/label.h"
-#include "runtime/controls/qt_convert.h"
-#include "runtime/services/runtime.h"
+#include "runtime/forms/button.h"
+#include "runtime/forms/form.h"
+#include "runtime/forms/label.h"
+#include "runtime/forms/runtime.h"
+#include "runtime/qt/convert.h"
 #include "runtime/testing/test_host.h"
 #include "windows/main_window/main_window_design.h"
 #include "windows/splash/splash_design.h"

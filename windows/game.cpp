@@ -1,6 +1,6 @@
 #include "windows/game.h"
 
-#include "runtime/controls/picture_box.h"
+#include "runtime/forms/picture_box.h"
 #include "windows/main_window/main_window_design.h"
 #include "windows/splash/splash.h"
 #include "windows/splash/splash_design.h"

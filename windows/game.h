@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "rules/state/mod_variables_pelkor.h"
-#include "runtime/controls/form.h"
-#include "runtime/controls/image.h"
-#include "runtime/services/runtime.h"
+#include "runtime/forms/form.h"
+#include "runtime/forms/image.h"
+#include "runtime/forms/runtime.h"
 #include "windows/main_window/main_window.h"
 
 namespace rockfling {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "runtime/controls/qt_accessible.h"
-#include "runtime/controls/qt_views.h"
+#include "runtime/qt/accessible.h"
+#include "runtime/qt/form_view.h"
 
 namespace rf {
 

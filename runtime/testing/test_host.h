@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/services/host.h"
+#include "runtime/forms/host.h"
 
 namespace rf {
 

@@ -1,7 +1,7 @@
 #include "runtime/testing/views.h"
 
-#include "runtime/controls/qt_painted_view.h"
-#include "runtime/controls/qt_views.h"
+#include "runtime/qt/form_view.h"
+#include "runtime/qt/painted_view.h"
 
 namespace rf {
 

@@ -6,8 +6,8 @@
 #include <QRect>
 #include <QWidget>
 
-#include "runtime/controls/control.h"
-#include "runtime/controls/form.h"
+#include "runtime/forms/control.h"
+#include "runtime/forms/form.h"
 
 namespace rf {
 

@@ -1,7 +1,7 @@
 // Design rows the runtime's test windows share.
 #pragma once
 
-#include "runtime/controls/design.h"
+#include "runtime/forms/design.h"
 
 namespace rockfling::testing {
 

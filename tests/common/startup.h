@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "runtime/controls/design.h"
+#include "runtime/forms/design.h"
 
 namespace rockfling::testing {
 

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "runtime/controls/qt_views.h"
+#include "runtime/qt/form_view.h"
 #include "runtime/testing/views.h"
 #include "tests/common/startup.h"
 

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "runtime/services/runtime.h"
+#include "runtime/forms/runtime.h"
 #include "runtime/testing/test_host.h"
 #include "windows/game.h"
 #include "windows/main_window/main_window.h"

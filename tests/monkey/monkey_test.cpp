@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/controls/button.h"
+#include "runtime/forms/button.h"
 #include "runtime/services/convert.h"
 #include "runtime/testing/test_host.h"
 #include "tests/common/startup.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/controls/qt_views.h"
+#include "runtime/qt/form_view.h"
 #include "windows/main_window/main_window_design.h"
 #include "windows/splash/splash_design.h"
 #include "windows/vehicles_library/vehicles_library_design.h"

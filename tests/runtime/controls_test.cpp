@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "runtime/controls/button.h"
-#include "runtime/controls/form.h"
-#include "runtime/controls/image.h"
-#include "runtime/controls/label.h"
-#include "runtime/controls/picture_box.h"
-#include "runtime/controls/scroll_bar.h"
-#include "runtime/services/runtime.h"
+#include "runtime/forms/button.h"
+#include "runtime/forms/form.h"
+#include "runtime/forms/image.h"
+#include "runtime/forms/label.h"
+#include "runtime/forms/picture_box.h"
+#include "runtime/forms/runtime.h"
+#include "runtime/forms/scroll_bar.h"
 #include "runtime/testing/test_host.h"
 #include "tests/common/designs.h"
 

@@ -2,9 +2,9 @@
 // 2x version, at the same logical size: twips and click areas do not change.
 #include <gtest/gtest.h>
 
-#include "runtime/controls/picture_box.h"
-#include "runtime/controls/qt_pixels.h"
-#include "runtime/services/runtime.h"
+#include "runtime/forms/picture_box.h"
+#include "runtime/forms/runtime.h"
+#include "runtime/qt/pixels.h"
 #include "runtime/testing/test_host.h"
 
 namespace {

@@ -15,11 +15,11 @@
 #include <QWindow>
 #include <string>
 
-#include "runtime/controls/form.h"
-#include "runtime/controls/qt_views.h"
-#include "runtime/controls/scroll_bar.h"
-#include "runtime/services/qt_host.h"
-#include "runtime/services/runtime.h"
+#include "runtime/forms/form.h"
+#include "runtime/forms/runtime.h"
+#include "runtime/forms/scroll_bar.h"
+#include "runtime/qt/form_view.h"
+#include "runtime/qt/host.h"
 #include "runtime/testing/test_host.h"
 #include "runtime/testing/views.h"
 #include "tests/common/designs.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "runtime/controls/button.h"
-#include "runtime/controls/form.h"
-#include "runtime/controls/scroll_bar.h"
-#include "runtime/controls/timer.h"
-#include "runtime/services/runtime.h"
+#include "runtime/forms/button.h"
+#include "runtime/forms/form.h"
+#include "runtime/forms/runtime.h"
+#include "runtime/forms/scroll_bar.h"
+#include "runtime/forms/timer.h"
 #include "runtime/testing/test_host.h"
 #include "tests/common/designs.h"
 

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/controls/form.h"
-#include "runtime/controls/timer.h"
-#include "runtime/services/runtime.h"
+#include "runtime/forms/form.h"
+#include "runtime/forms/runtime.h"
+#include "runtime/forms/timer.h"
 #include "runtime/testing/test_host.h"
 
 namespace {

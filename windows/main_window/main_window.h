@@ -1,60 +1,12 @@
-// The main window's controls, bound by name once when the window is built,
-// and the handlers of the window's own events.
+// The handlers of the main window's own events, and the binding of every
+// handler of the window onto its controls.
 #pragma once
 
-#include <array>
-
-#include "runtime/controls/button.h"
-#include "runtime/controls/form.h"
-#include "runtime/controls/label.h"
-#include "runtime/controls/picture_box.h"
-#include "runtime/controls/scroll_bar.h"
-#include "runtime/controls/timer.h"
+#include "rules/main_window_controls.h"
 
 namespace rockfling {
 
 class Game;
-
-struct MainWindow {
-    explicit MainWindow(rf::Form& form);
-
-    rf::Form& form;
-    rf::Button& cmdVehiclesShow;
-    rf::Button& cmdGoSiemens;
-    rf::Timer& tmrMix;
-    rf::Button& cmdGoCitadis;
-    rf::Button& cmdAllLevels;
-    rf::Timer& tmrSiemens;
-    rf::Button& cmdStop;
-    rf::Button& cmdGo;
-    rf::Timer& tmrCitadis;
-    rf::ScrollBar& hsbSpeed;
-    rf::Button& cmdExit;
-    rf::Label& lblCoverup2;
-    rf::Label& lblCoverup1;
-    rf::Label& lblHitsSiemens;
-    rf::Label& lblSiemensTitle;
-    rf::Label& lblTotalHitsSiemens;
-    rf::PictureBox& imgPelkorLogo;
-    rf::Label& lblTotalHitsCitadis;
-    rf::Label& lblHitsCitadis;
-    rf::Label& lblHitsDescCitadis;
-    rf::Label& lblSpeed;
-    rf::Label& lblCitadisTitle;
-    rf::Label& lblValueDesc;
-    rf::PictureBox& imgCitadis;
-    rf::Label& lblSpeedDesc;
-    rf::PictureBox& imgSiemens;
-    rf::PictureBox& imgStripBottom;
-    rf::Label& lblHitsDescSiemens;
-    rf::PictureBox& imgStripTop;
-    rf::Label& lblInstructions;
-    // Indexed by direction code (rules/direction.h): cmdDir0 … cmdDir7,
-    // imgGoCitadis0 … 7, imgGoSiemens0 … 7.
-    std::array<rf::Button*, 8> cmdDir;
-    std::array<rf::PictureBox*, 8> imgGoCitadis;
-    std::array<rf::PictureBox*, 8> imgGoSiemens;
-};
 
 // Hooks every handler of the main window onto its controls.
 void bind_main_window(Game& game, MainWindow& w);

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "runtime/controls/design.h"
+#include "runtime/forms/design.h"
 
 namespace rockfling {
 

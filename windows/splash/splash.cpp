@@ -1,6 +1,6 @@
 #include "windows/splash/splash.h"
 
-#include "runtime/controls/timer.h"
+#include "runtime/forms/timer.h"
 #include "windows/game.h"
 
 namespace rockfling {

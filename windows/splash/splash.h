@@ -2,7 +2,7 @@
 // main window.
 #pragma once
 
-#include "runtime/controls/form.h"
+#include "runtime/forms/form.h"
 
 namespace rockfling {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "runtime/controls/design.h"
+#include "runtime/forms/design.h"
 
 namespace rockfling {
 

@@ -1,0 +1,33 @@
+// A label on the Qt side, painted by its window the way a plain-text QLabel
+// draws itself: top left, the design's font and colours, wrapped at the
+// label's width if the design says so.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include "runtime/forms/label.h"
+#include "runtime/qt/painted_view.h"
+
+namespace rf {
+
+class LabelView final : public PaintedView {
+public:
+    LabelView(FormWidget& window, Label& c);
+
+    void paint(QPainter& p) const override;
+    // The caption as shown.
+    const QString& text() const { return text_; }
+
+protected:
+    bool take_content(Aspect what) override;
+
+private:
+    QString text_;
+    QFont font_;
+    QColor back_, fore_;  // invalid: no fill, the window's text colour
+    int flags_ = Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight;
+};
+
+}  // namespace rf

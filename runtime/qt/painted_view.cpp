@@ -1,0 +1,54 @@
+#include "runtime/qt/painted_view.h"
+
+#include <utility>
+
+#include "runtime/qt/convert.h"
+
+namespace rf {
+
+PaintedView::PaintedView(FormWidget& window, Control& c)
+    : window_(window),
+      c_(c),
+      rect_(to_px_rect(c)),
+      shown_(c.visible()),
+      decorative_((c.design().flags & kDecorative) != 0) {}
+
+PaintedView::~PaintedView() {
+    if (accessible_id_ != 0) QAccessible::deleteAccessibleInterface(accessible_id_);
+}
+
+void PaintedView::sync(Aspect what) {
+    switch (what) {
+        case Aspect::Geometry: {
+            const QRect now = to_px_rect(c_);
+            if (now == rect_) return;
+            const QRect old = std::exchange(rect_, now);
+            if (!shown_) return;
+            window_.invalidate_moved(old, now);
+            window_.recheck_pointer(old, now);
+            break;
+        }
+        case Aspect::Visible: {
+            if (shown_ == c_.visible()) return;
+            shown_ = c_.visible();
+            window_.invalidate(rect_);
+            window_.recheck_pointer(rect_, rect_);
+            if (!decorative_) window_.children_changed();
+            if (accessibility_active()) tell_visibility(*this);
+            break;
+        }
+        default:
+            if (take_content(what) && shown_) window_.invalidate(rect_);
+            break;
+    }
+}
+
+QAccessibleInterface* PaintedView::accessible() {
+    if (!accessible_) {
+        accessible_ = make_painted_accessible(*this);
+        accessible_id_ = QAccessible::registerAccessibleInterface(accessible_);
+    }
+    return accessible_;
+}
+
+}  // namespace rf
