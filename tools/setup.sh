@@ -1,12 +1,15 @@
 # Sourced by ./play and ./check: installs what is missing on a Debian 12 or
-# 13 machine, from the one list in tools/debian-packages.txt.
+# 13 machine. ./play needs tools/packages-play.txt; ./check needs that list
+# and tools/packages-check.txt.
 set -euo pipefail
 
 ROCKFLING_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
+# rockfling_install_packages play|check
 rockfling_install_packages() {
-  local wanted missing=()
-  wanted=$(grep -v '^#' "$ROCKFLING_ROOT/tools/debian-packages.txt" | grep -v '^$')
+  local wanted missing=() lists=("$ROCKFLING_ROOT/tools/packages-play.txt")
+  [ "$1" = check ] && lists+=("$ROCKFLING_ROOT/tools/packages-check.txt")
+  wanted=$(cat "${lists[@]}" | grep -v '^#' | grep -v '^$')
   for p in $wanted; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done

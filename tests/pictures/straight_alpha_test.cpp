@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QRgb>
 
-#include "tools/picture_files.h"
+#include "tools/pictures/picture_files.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "screen_fixture.h"
-#include "tools/picture_diff.h"
+#include "tools/picture_diff/picture_diff.h"
 
 namespace rockfling::testing {
 namespace {

@@ -10,7 +10,7 @@
 #include <QImage>
 #include <cstdio>
 
-#include "tools/picture_diff.h"
+#include "tools/picture_diff/picture_diff.h"
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);  // for QImage's readers and writers

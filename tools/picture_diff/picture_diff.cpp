@@ -1,4 +1,4 @@
-#include "tools/picture_diff.h"
+#include "tools/picture_diff/picture_diff.h"
 
 #include <QPainter>
 #include <algorithm>
