@@ -19,11 +19,13 @@ struct Level {
     bool two_vehicles;          // Start also sends out vehicle 2
 };
 
+inline constexpr int kLastLevel = 6;
+
 // Levels 1 to 6. Level 3 plays vehicle 1 at level 2's pace however it was
 // reached; its vehicle 2 only moves while mixing, as fast as the host allows.
 // One row per line, in columns, like the table it comes from.
 // clang-format off
-inline constexpr std::array<Level, 6> kLevels = {{
+inline constexpr std::array<Level, kLastLevel> kLevels = {{
     {"imgPix2",  "",         0, 20, 0, "6",  "",   "",                                              false},
     {"imgPix15", "imgPix1",  2, 17, 17, "4", "4",  "You haven't completed the first level yet.",   true},
     {"imgPix19", "",         3, 17, 1,  "10", "",  "You haven't completed the second level yet.",  false},
@@ -32,8 +34,6 @@ inline constexpr std::array<Level, 6> kLevels = {{
     {"imgPix4",  "imgPix20", 6, 1,  1,  "7",  "7", "You haven't completed the fifth level yet.",   true},
 }};
 // clang-format on
-
-inline constexpr int kLastLevel = 6;
 
 // The level's row, or null outside 1 to 6.
 inline const Level* level_row(int level) {
