@@ -36,7 +36,7 @@ from harness import layout as L  # noqa: E402
 from harness.atspi import AccessibleLooks, Buses, Client  # noqa: E402
 from harness.case import E2ETest, e2e_main, settings  # noqa: E402
 from harness.display import NoDisplay, Weston, XServer  # noqa: E402
-from harness.looks import WHITE, centre, is_black, is_grey_text, is_ink, read_bmp, runs, window_frames  # noqa: E402
+from harness.looks import WHITE, centre, is_black, is_grey_text, is_ink, read_bmp, run_of, window_frames  # noqa: E402
 from harness.program import Program  # noqa: E402
 from harness.waits import Timeout, stays, wait_until  # noqa: E402
 from harness.x11 import Image  # noqa: E402
@@ -248,16 +248,17 @@ class SeatTest(WaylandTest):
     def find_main(self) -> Optional[Shown]:
         """The main window before Start: its field is white right across the
         client area, the only such run of the design's width on the screen."""
-        frames = self.frames()
+        screen = self.x.capture(0, 0, *self.SCREEN)  # one look, for the frame and its field
+        frames = [f for f in window_frames(screen) if f[2] >= 40 and f[3] >= 40]
         if len(frames) != 1:
             return None
         frame = frames[0]
-        image = self.shot(frame)
+        image = screen.crop(*frame)
         width = round(self.SCALE * L.MAIN_SIZE[0])
         for y in range(image.height):
-            found = [r for r in runs(image.row(y), WHITE) if r[1] == width]
-            if found:
-                client = (frame[0] + found[0][0], frame[1] + y - round(self.SCALE * L.FIELD[1]))
+            left = run_of(image.row(y), WHITE, width)
+            if left is not None:
+                client = (frame[0] + left, frame[1] + y - round(self.SCALE * L.FIELD[1]))
                 return Shown(frame, client, self.SCALE) if client[1] > frame[1] else None
         return None
 

@@ -31,13 +31,14 @@ EVENTS = ("object:children-changed", "object:state-changed:showing", "object:sta
 
 class SessionBus:
     """A private D-Bus session bus (dbus-daemon), in a process group of its
-    own that whatever joins it is ended with. `display` is the XServer (or
+    own (in this session, so that others can join it) that whatever joins it
+    is ended with. `display` is the XServer (or
     NoDisplay) whose environment it runs in."""
 
     def __init__(self, display):
         self.daemon = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                                        stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                       stderr=subprocess.DEVNULL, env=display.env(), start_new_session=True)
+                                       stderr=subprocess.DEVNULL, env=display.env(), process_group=0)
         self.pgid = self.daemon.pid
         try:
             self.address = self._read_address()

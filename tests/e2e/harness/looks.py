@@ -10,7 +10,7 @@ from .display import BACKGROUND
 from .x11 import Image, is_black
 
 __all__ = ["WHITE", "centre", "inside", "intersection", "is_black", "is_grey_text", "is_ink", "is_light", "read_bmp",
-           "runs", "window_frames"]
+           "run_of", "window_frames"]
 
 Rect = tuple[int, int, int, int]
 WHITE = (255, 255, 255)
@@ -45,26 +45,37 @@ def intersection(a: Rect, b: Rect) -> Optional[Rect]:
     return (left, top, right - left, bottom - top) if right > left and bottom > top else None
 
 
-def runs(row: bytes, colour: tuple[int, int, int]) -> list[tuple[int, int]]:
-    """(start, length) of every run of `colour` in a row of packed RGB."""
+def run_of(row: bytes, colour: tuple[int, int, int], length: int) -> Optional[int]:
+    """Where (in pixels) the first run of exactly `length` pixels of
+    `colour` starts in a row of packed RGB; None if there is none. Found
+    with bytes.find, fast enough for a whole screen between two looks."""
     px = bytes(colour)
-    out, start = [], None
-    n = len(row) // 3
-    for i in range(n + 1):
-        same = i < n and row[i * 3 : i * 3 + 3] == px
-        if same and start is None:
-            start = i
-        elif not same and start is not None:
-            out.append((start, i - start))
-            start = None
-    return out
+    pattern = px * length
+    i = row.find(pattern)
+    while i != -1:
+        if i % 3:
+            i = row.find(pattern, i + 1)
+            continue
+        start, end = i // 3, i // 3 + length
+        while start > 0 and row[(start - 1) * 3 : start * 3] == px:
+            start -= 1
+        while row[end * 3 : end * 3 + 3] == px:
+            end += 1
+        if end - start == length:
+            return start
+        i = row.find(pattern, end * 3)
+    return None
 
 
 def window_frames(screen: Image) -> list[Rect]:
     """The rectangles of what is not weston's desktop on the screen, one per
     group of rows that touch: (left, top, width, height). Windows side by
     side or overlapping come out as one."""
-    plain = bytes(BACKGROUND) * screen.width
+    # The desktop is a grey, one byte value throughout, so bytes.strip finds
+    # a row's ends: fast enough to look again while a window changes.
+    assert BACKGROUND[0] == BACKGROUND[1] == BACKGROUND[2]
+    byte = bytes(BACKGROUND[:1])
+    plain = byte * (screen.width * 3)
     out: list[list[int]] = []
     current = None
     for y in range(screen.height):
@@ -72,8 +83,8 @@ def window_frames(screen: Image) -> list[Rect]:
         if r == plain:
             current = None
             continue
-        xs = [i // 3 for i in range(0, len(r), 3) if r[i : i + 3] != bytes(BACKGROUND)]
-        left, right = xs[0], xs[-1]
+        left = (len(r) - len(r.lstrip(byte))) // 3
+        right = (len(r.rstrip(byte)) - 1) // 3
         if current is None:
             current = [left, y, right, y]
             out.append(current)
