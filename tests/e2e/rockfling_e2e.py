@@ -12,10 +12,10 @@ e2e-failures beside the program) and prints their paths.
 from __future__ import annotations
 
 import os
+import shutil
 import socket
 import sys
 import tempfile
-import shutil
 import time
 from typing import Callable, Optional
 
