@@ -2,20 +2,29 @@
 // the game is measured against.
 //
 //   rockfling-baseline [bare|moving] [SECONDS]
+//   rockfling-baseline ticks N
 //
 // bare:   a 612x454 window and nothing else.
 // moving: the same window with two 175x90 pictures, each moved 3 px every
 //         16 ms by a precise timer and bouncing off the window's sides.
 // Runs until closed, or for SECONDS when given.
+// ticks:  the bare window and a bare precise QTimer with the period the
+//         game's timer has at Interval N (N ms, 16 at the least), timed
+//         as the game's is (bench/periods.h) and reported the same way:
+//         the yardstick that tells a busy machine from a slow timer.
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
+
+#include "bench/periods.h"
 
 namespace {
 
@@ -25,6 +34,11 @@ constexpr int kPictureWidth = 175;
 constexpr int kPictureHeight = 90;
 constexpr int kStepPx = 3;
 constexpr int kPeriodMs = 16;
+// The game's timers tick no faster than this, whatever their Interval.
+constexpr int kShortestPeriodMs = 16;
+// The game is timed once its main window has been up a while (splash, mix
+// phase): the bare timer starts as long after its window shows.
+constexpr int kSettleMs = 1000;
 
 QPixmap make_picture(QColor body, QColor stripe) {
     QPixmap pm(kPictureWidth, kPictureHeight);
@@ -61,8 +75,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const char* mode = argc > 1 ? argv[1] : "bare";
     const bool moving = std::strcmp(mode, "moving") == 0;
-    if (!moving && std::strcmp(mode, "bare") != 0) {
-        std::fprintf(stderr, "usage: %s [bare|moving] [SECONDS]\n", argv[0]);
+    const bool ticks = std::strcmp(mode, "ticks") == 0;
+    const int interval = ticks && argc > 2 ? std::atoi(argv[2]) : 0;
+    if ((!moving && !ticks && std::strcmp(mode, "bare") != 0) || (ticks && interval <= 0)) {
+        std::fprintf(stderr, "usage: %s [bare|moving] [SECONDS]\n       %s ticks N\n", argv[0], argv[0]);
         return 2;
     }
 
@@ -90,7 +106,19 @@ int main(int argc, char** argv) {
         timer.start(kPeriodMs);
     }
 
-    if (argc > 2) QTimer::singleShot(std::atoi(argv[2]) * 1000, &app, &QCoreApplication::quit);
+    std::vector<bench::Clock::time_point> stamps;
+    if (ticks) {
+        stamps.reserve(std::size_t(bench::kTickWindowMs / 10 + 64));
+        timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer, &QTimer::timeout, [&stamps] { stamps.push_back(bench::Clock::now()); });
+        QTimer::singleShot(kSettleMs, [&timer, interval] { timer.start(std::max(interval, kShortestPeriodMs)); });
+        QTimer::singleShot(kSettleMs + bench::kTickWindowMs, [&stamps, interval] {
+            bench::print_periods(interval, stamps);
+            QCoreApplication::quit();
+        });
+    } else if (argc > 2) {
+        QTimer::singleShot(std::atoi(argv[2]) * 1000, &app, &QCoreApplication::quit);
+    }
 
     window.show();
     return QApplication::exec();

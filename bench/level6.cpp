@@ -13,24 +13,22 @@
 // "ready" is printed on standard output once the chosen state is reached.
 #include <QTimer>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "bench/periods.h"
 #include "runtime/forms/runtime.h"
 #include "runtime/qt/host.h"
 #include "windows/game.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
 
 constexpr int kPollMs = 20;
-constexpr int kTickWindowMs = 5000;
-constexpr std::size_t kWarmUpTicks = 5;
 
 enum class Mode { Play, Idle, Ticks };
 
@@ -102,7 +100,7 @@ struct Driver {
     }
 
     void time_ticks(rockfling::MainWindow& w) {
-        stamps.reserve(std::size_t(kTickWindowMs / 10 + 64));
+        stamps.reserve(std::size_t(bench::kTickWindowMs / 10 + 64));
         auto inner = w.tmrCitadis.on_timer;
         w.tmrCitadis.on_timer = [this, inner] {
             stamps.push_back(Clock::now());
@@ -111,24 +109,10 @@ struct Driver {
         w.cmdGo.click();  // level 1: vehicle 1 only
         w.tmrCitadis.set_interval(opts.interval);
         say("ready");
-        QTimer::singleShot(kTickWindowMs, [this] { report(); });
-    }
-
-    void report() {
-        std::vector<double> periods;
-        for (std::size_t i = kWarmUpTicks + 1; i < stamps.size(); ++i)
-            periods.push_back(std::chrono::duration<double, std::milli>(stamps[i] - stamps[i - 1]).count());
-        double mean = 0, var = 0;
-        for (double p : periods) mean += p;
-        if (!periods.empty()) mean /= double(periods.size());
-        for (double p : periods) var += (p - mean) * (p - mean);
-        if (periods.size() > 1) var /= double(periods.size() - 1);
-        double lo = periods.empty() ? 0 : periods.front(), hi = lo;
-        for (double p : periods) lo = std::min(lo, p), hi = std::max(hi, p);
-        std::printf("interval=%d periods=%zu mean_ms=%.4f sd_ms=%.4f min_ms=%.3f max_ms=%.3f\n", opts.interval,
-                    periods.size(), mean, std::sqrt(var), lo, hi);
-        std::fflush(stdout);
-        rt.end();
+        QTimer::singleShot(bench::kTickWindowMs, [this] {
+            bench::print_periods(opts.interval, stamps);
+            rt.end();
+        });
     }
 };
 

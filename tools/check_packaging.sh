@@ -82,15 +82,13 @@ grep -q "^\.TH ROCKFLING 6 .*\"Rockfling $number\"" "$src/desktop/rockfling.6" |
 [ "$(dpkg-parsechangelog -l "$src/desktop/changelog" -S Version)" = "$number" ] || fail "changelog is not for $number"
 grep -q "<release version=\"$number\"" "$src/desktop/$id.metainfo.xml" || fail "metainfo has no release $number"
 
-# The installed program starts and shows its black splash. Xvfb runs with
-# -noreset, as in the end-to-end tests: otherwise the server resets as its
-# last client (xdpyinfo, below) goes, and the game, connecting meanwhile,
-# could be turned away ("could not connect to display", SIGABRT).
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 & xvfb=$!
+# The installed program starts and shows its black splash, on an Xvfb from
+# the end-to-end tests' launcher, with their settings (it prints the display
+# and the server's pid once the server answers, and ends it when killed).
+PYTHONPATH="$src/tests/e2e" python3 -B -m harness.display xvfb >"$work/display" 2>"$work/xvfb.log" & xvfb=$!
 for _ in $(seq 100); do grep -q . "$work/display" 2>/dev/null && break; sleep 0.1; done
-display=":$(head -1 "$work/display")"
-[ "$display" != ":" ] || fail "Xvfb reported no display"
-for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+display="$(cut -d' ' -f1 "$work/display")"
+[ -n "$display" ] || fail "Xvfb reported no display: $(cat "$work/xvfb.log")"
 xdpyinfo -display "$display" >/dev/null 2>&1 || fail "Xvfb on $display does not answer"
 # No session bus but an address where none listens, as in the end-to-end
 # tests: D-Bus would otherwise launch a bus of its own for the display.

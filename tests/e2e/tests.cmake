@@ -3,8 +3,14 @@
 # names what broke; each starts its own server on a display it picks, and
 # they run alone so that the timing they measure is the program's, not a
 # busy machine's. Failing runs leave screenshots in <build>/e2e-failures.
+# What the scripts share (the layout, the display launcher, the base test
+# class) is the package e2e/harness; tests/README.md tells how to add one.
+# No group drops out unseen: under the check preset a missing tool stops
+# configuring, and a test that skips exits 77, which CTest counts as skipped.
 find_package(Python3 COMPONENTS Interpreter)
-rockfling_find_tools(missing "Xvfb|xvfb" "xdotool|xdotool")
+# The start-up test holds the splash to a bare Qt window on a private
+# session bus (dbus-daemon).
+rockfling_find_tools(missing "Xvfb|xvfb" "xdotool|xdotool" "dbus-daemon|dbus-daemon")
 if(NOT Python3_Interpreter_FOUND)
   list(APPEND missing python3)
 endif()
@@ -22,6 +28,7 @@ function(rockfling_e2e_test name timeout python script)
     LABELS e2e
     RUN_SERIAL TRUE
     TIMEOUT ${timeout}
+    SKIP_RETURN_CODE 77
     # The program needs the xcb platform whatever the caller had set; the
     # scripts take the windows' layout from the file the build wrote, and
     # the start-up test compares the game with a bare Qt window.
@@ -29,7 +36,10 @@ function(rockfling_e2e_test name timeout python script)
       "QT_QPA_PLATFORM=unset:;ROCKFLING_LAYOUT=set:${ROCKFLING_LAYOUT_JSON};ROCKFLING_BARE_QT_WINDOW=set:$<TARGET_FILE:bare_qt_window>")
 endfunction()
 
-foreach(group StartUp Play LevelBar Keys Scale WaysOut)
+# SilentBus: the splash on a session bus that never answers, which only Qt
+# releases that show a bare window then can be held to (Qt 6.4, not 6.8):
+# elsewhere it is skipped, and CTest says so.
+foreach(group StartUp SilentBus Play LevelBar Keys Scale WaysOut)
   rockfling_e2e_test(${group} 120 ${Python3_EXECUTABLE} rockfling_e2e.py ${group})
 endforeach()
 
@@ -71,13 +81,36 @@ rockfling_e2e_test(Accessibility 120 ${ROCKFLING_ATSPI_PYTHON} accessibility_e2e
 # plays through AT-SPI on weston's headless backend; Seat and Dense nest
 # weston in a private Xvfb, whose pointer and keyboard are a real seat, and
 # judge what weston shows, Dense at output scale 2.
-find_program(ROCKFLING_WESTON weston)
-find_file(ROCKFLING_QT_WAYLAND libqwayland-generic.so
-  PATHS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/platforms NO_DEFAULT_PATH)
-if(NOT ROCKFLING_WESTON OR NOT ROCKFLING_QT_WAYLAND)
-  message(STATUS "Wayland end-to-end tests skipped: they need weston and qt6-wayland")
+# Qt's Wayland platform plugin is found by what Qt itself reports (each
+# platform plugin's metadata keys), not by a file name, which differs between
+# Qt releases. ROCKFLING_QT_PLUGINS in the environment points the probe at
+# another plugin folder instead of Qt's own.
+set(probe_args)
+if(DEFINED ENV{ROCKFLING_QT_PLUGINS})
+  set(probe_args ARGS "$ENV{ROCKFLING_QT_PLUGINS}")
+endif()
+try_run(probe_ran probe_built ${CMAKE_CURRENT_BINARY_DIR}/qt_platform_probe
+  ${CMAKE_CURRENT_SOURCE_DIR}/qt_platform_probe.cpp
+  LINK_LIBRARIES Qt6::Core
+  CXX_STANDARD 20
+  COMPILE_OUTPUT_VARIABLE probe_build_log
+  RUN_OUTPUT_VARIABLE qt_platforms
+  ${probe_args})
+if(NOT probe_built OR NOT probe_ran EQUAL 0)
+  message(FATAL_ERROR "The probe of Qt's platform plugins failed:\n${probe_build_log}${qt_platforms}")
+endif()
+string(REGEX MATCH "(^|\n)wayland [^\n]+" ROCKFLING_QT_WAYLAND "${qt_platforms}")
+string(REGEX REPLACE "^\n?wayland " "" ROCKFLING_QT_WAYLAND "${ROCKFLING_QT_WAYLAND}")
+
+rockfling_find_tools(missing "weston|weston" "xprop|x11-utils")
+if(NOT ROCKFLING_QT_WAYLAND)
+  list(APPEND missing qt6-wayland)
+endif()
+if(missing)
+  rockfling_missing("The Wayland end-to-end tests" ${missing})
   return()
 endif()
+message(STATUS "Qt's Wayland platform plugin: ${ROCKFLING_QT_WAYLAND}")
 foreach(group Identity Headless Seat Dense)
   rockfling_e2e_test(Wayland${group} 120 ${ROCKFLING_ATSPI_PYTHON} wayland_e2e.py ${group})
 endforeach()

@@ -27,36 +27,21 @@ import os
 import re
 import subprocess
 import sys
-import time
-import unittest
 from typing import Optional
 
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from accessibility_e2e import Accessibility, Buses, Client  # noqa: E402
-from rockfling_e2e import (  # noqa: E402
-    COVERS,
-    FIELD,
-    HITS_1,
-    LEVEL_BAR,
-    LEVEL_LABEL,
-    MAIN_SIZE,
-    START,
-    TITLE,
-    VEHICLE_1_SIZE,
-    centre,
-    is_black,
-    is_grey_text,
-)
-from wayland_harness import NoDisplay, Weston, runs, window_frames  # noqa: E402
-from xharness import Image, Program, Timeout, XServer, e2e_main, run_then, stays, wait_until  # noqa: E402
-
-BINARY = ""
-ARTIFACTS = ""
+from harness import layout as L  # noqa: E402
+from harness.atspi import AccessibleLooks, Buses, Client  # noqa: E402
+from harness.case import E2ETest, e2e_main, settings  # noqa: E402
+from harness.display import NoDisplay, Weston, XServer  # noqa: E402
+from harness.looks import WHITE, centre, is_black, is_grey_text, is_ink, read_bmp, run_of, window_frames  # noqa: E402
+from harness.program import Program  # noqa: E402
+from harness.waits import Timeout, stays, wait_until  # noqa: E402
+from harness.x11 import Image  # noqa: E402
 
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-WHITE = (255, 255, 255)
 
 
 def desktop_entry() -> tuple[str, dict[str, str]]:
@@ -81,56 +66,16 @@ def toplevels(protocol_log: str) -> int:
     return len(re.findall(r"-> xdg_surface[@#]\d+\.get_toplevel\(", protocol_log))
 
 
-class WaylandTest(unittest.TestCase):
-    """Ends whatever a test started, last started first, however it ended,
-    and keeps what shows what went wrong."""
+class WaylandTest(E2ETest):
+    """A test's weston, and the X server where there is one."""
 
-    def run(self, result=None):
-        self.started: list = []  # things with stop(), in the order started
-        self.program: Optional[Program] = None
-        self.weston: Optional[Weston] = None
-        self.server: Optional[XServer] = None
-
-        def stop():
-            for thing in reversed(self.started):
-                try:
-                    thing.stop()
-                except Exception as e:  # go on ending the others
-                    print(f"stopping {thing}: {e}", file=sys.stderr)
-
-        return run_then(super().run, result, self.save_failure, stop)
-
-    def start(self, thing):
-        self.started.append(thing)
-        return thing
+    weston: Optional[Weston] = None
+    server: Optional[XServer] = None
 
     def launch(self, extra_env: Optional[dict] = None, args: tuple = (), server=None) -> Program:
         env = dict(self.weston.program_env())
         env.update(extra_env or {})
-        self.program = self.start(Program(server or NoDisplay(), BINARY, extra_env=env, args=args))
-        return self.program
-
-    def save_failure(self) -> None:
-        os.makedirs(ARTIFACTS, exist_ok=True)
-        stem = os.path.join(ARTIFACTS, f"{self.id().split('.', 1)[-1]}-{time.strftime('%H%M%S')}")
-        if self.server is not None:
-            try:
-                self.server.x.capture(0, 0, self.server.width, self.server.height).save_png(f"{stem}-screen.png")
-                print(f"\nscreenshot: {stem}-screen.png", file=sys.stderr)
-            except Exception as e:
-                print(f"no screenshot: {e}", file=sys.stderr)
-        if self.weston is not None:
-            print(f"weston's log:\n{self.weston.log()[-3000:]}", file=sys.stderr)
-        if self.program is not None:
-            print(f"program stderr:\n{self.program.stderr()[-3000:]}", file=sys.stderr)
-
-    def check_stderr(self) -> None:
-        self.assertEqual(self.program.stderr(), "", "the program wrote to stderr")
-
-    def ends_with_status_0(self, how: str) -> None:
-        status = self.program.wait_exit(2.0)
-        self.assertIsNotNone(status, f"still running 2 s after {how}")
-        self.assertEqual(status, 0, f"exit status after {how}")
+        return self.start_program(server or NoDisplay(), env, args)
 
 
 # --------------------------------------------------------------------------
@@ -160,16 +105,16 @@ class Identity(WaylandTest):
         buses = self.start(Buses(self.server))
         self.launch({"DBUS_SESSION_BUS_ADDRESS": buses.address}, args=("-platform", "xcb"), server=self.server)
         main = wait_until(lambda: next((w for w in self.server.x.mapped()
-                                        if w.name == TITLE and (w.width, w.height) == MAIN_SIZE), None),
+                                        if w.name == L.TITLE and (w.width, w.height) == L.MAIN_SIZE), None),
                           8.0, "the main window on X")
         prop = subprocess.run(["xprop", "-display", self.server.display, "-id", str(main.id), "WM_CLASS"],
                               capture_output=True, text=True, check=True).stdout
         classes = re.findall(r'"([^"]*)"', prop)
         self.assertEqual(len(classes), 2, prop)
         self.assertEqual(classes[1], entry.get("StartupWMClass"), f"WM_CLASS {classes} against the entry")
-        self.assertEqual(classes[0], os.path.basename(BINARY), "WM_CLASS's instance is the program's name")
+        self.assertEqual(classes[0], os.path.basename(settings.binary), "WM_CLASS's instance is the program's name")
         self.server.x.request_close(main.id)
-        self.ends_with_status_0("closing the main window")
+        self.assert_exits_0("closing the main window", 2.0)
         self.check_stderr()
 
 
@@ -178,16 +123,7 @@ class Identity(WaylandTest):
 # Headless: through assistive technology only
 
 
-class Headless(WaylandTest):
-    # The accessible tree's looks, as the X test reads them (they ask only
-    # for self.client and self.program).
-    wait = Accessibility.wait
-    app = Accessibility.app
-    frames = Accessibility.frames
-    main_frame = Accessibility.main_frame
-    child = Accessibility.child
-    wait_ready = Accessibility.wait_ready
-
+class Headless(WaylandTest, AccessibleLooks):
     def alert(self):
         return next((f for f in self.frames() if self.client.role(f) == "alert"), None)
 
@@ -205,8 +141,7 @@ class Headless(WaylandTest):
         self.buses = self.start(Buses(NoDisplay()))
         self.client = Client(self.buses)
         c = self.client
-        self.launch({"DBUS_SESSION_BUS_ADDRESS": self.buses.address, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-                     "QT_ACCESSIBILITY": "1"})
+        self.launch(self.buses.program_env())
         frame = self.wait_ready()
         bar = self.child(frame, "scroll bar", "Level")
         level = lambda: bar.queryValue().currentValue  # noqa: E731
@@ -248,16 +183,12 @@ class Headless(WaylandTest):
         self.assertTrue(stays(lambda: self.alert() is None, 0.3), "a second box after the refusal")
 
         c.press(self.child(frame, "push button", "Exit"))
-        self.ends_with_status_0("Exit")
+        self.assert_exits_0("Exit", 2.0)
         self.check_stderr()
 
 
 # --------------------------------------------------------------------------
 # Seat: weston nested in Xvfb, real input, judged from the pixels
-
-
-def is_dark_ink(p: tuple[int, int, int]) -> bool:
-    return max(p) < 90
 
 
 class Shown:
@@ -317,23 +248,24 @@ class SeatTest(WaylandTest):
     def find_main(self) -> Optional[Shown]:
         """The main window before Start: its field is white right across the
         client area, the only such run of the design's width on the screen."""
-        frames = self.frames()
+        screen = self.x.capture(0, 0, *self.SCREEN)  # one look, for the frame and its field
+        frames = [f for f in window_frames(screen) if f[2] >= 40 and f[3] >= 40]
         if len(frames) != 1:
             return None
         frame = frames[0]
-        image = self.shot(frame)
-        width = round(self.SCALE * MAIN_SIZE[0])
+        image = screen.crop(*frame)
+        width = round(self.SCALE * L.MAIN_SIZE[0])
         for y in range(image.height):
-            found = [r for r in runs(image.row(y), WHITE) if r[1] == width]
-            if found:
-                client = (frame[0] + found[0][0], frame[1] + y - round(self.SCALE * FIELD[1]))
+            left = run_of(image.row(y), WHITE, width)
+            if left is not None:
+                client = (frame[0] + left, frame[1] + y - round(self.SCALE * L.FIELD[1]))
                 return Shown(frame, client, self.SCALE) if client[1] > frame[1] else None
         return None
 
     def wait_ready(self) -> Shown:
         """The main window past the splash and the mix phase."""
         main = wait_until(self.find_main, 8.0, "the main window, its field white")
-        covers = [main.rect(c) for c in COVERS]
+        covers = [main.rect(c) for c in L.COVERS]
 
         def covered(r) -> bool:
             im = self.shot(r)
@@ -346,7 +278,7 @@ class SeatTest(WaylandTest):
     def active(self, main: Shown) -> bool:
         """Qt draws the title and the buttons of an active window's title
         bar dark, of an inactive one light."""
-        return self.shot(main.title_strip()).count(is_dark_ink) >= 30
+        return self.shot(main.title_strip()).count(is_ink) >= 30
 
     def click(self, x: int, y: int) -> None:
         self.server.click(x, y)
@@ -354,7 +286,7 @@ class SeatTest(WaylandTest):
 
     def field_vehicle(self, main: Shown) -> Optional[tuple[int, int, int, int]]:
         """Screen rectangle of whatever is not white on the field."""
-        field = main.rect(FIELD)
+        field = main.rect(L.FIELD)
         box = self.shot(field).bbox_not(WHITE)
         if box is None:
             return None
@@ -367,8 +299,8 @@ class Seat(SeatTest):
         self.launch()
         main = self.wait_ready()
         self.assertTrue(self.active(main), "the main window is not active")
-        zero = self.shot(main.rect(HITS_1))
-        self.click(*main.at(*centre(START)))
+        zero = self.shot(main.rect(L.HITS_1))
+        self.click(*main.at(*centre(L.START)))
         wait_until(lambda: self.field_vehicle(main), 1.0, "the vehicle after Start")
 
         # Shoot where it was a moment ago: at its speed the middle of a
@@ -377,7 +309,7 @@ class Seat(SeatTest):
             where = wait_until(lambda: self.field_vehicle(main), 1.0, "the vehicle on the field")
             self.click(where[0] + where[2] // 2, where[1] + where[3] // 2)
             try:
-                wait_until(lambda: self.shot(main.rect(HITS_1)) != zero, 0.6, "the hit count to change")
+                wait_until(lambda: self.shot(main.rect(L.HITS_1)) != zero, 0.6, "the hit count to change")
                 break
             except Timeout:
                 continue
@@ -389,24 +321,23 @@ class Seat(SeatTest):
         # main one, or, where it lies wholly over it, as the main window's
         # title bar going light (Qt 6.4's decoration; Qt 6.8's draws active
         # and inactive title bars alike).
-        level_1 = self.shot(main.rect(LEVEL_LABEL))
-        bar = main.rect(LEVEL_BAR)
-        self.click(bar[0] + bar[2] - round(7 * main.scale), bar[1] + bar[3] // 2)
+        level_1 = self.shot(main.rect(L.LEVEL_LABEL))
+        self.click(*main.at(*centre(L.BAR_RIGHT_ARROW)))
         wait_until(lambda: not self.active(main) or self.frames() != [main.frame], 2.0,
                    "a box to take the keyboard from the main window")
         self.server.key("Return")
         wait_until(lambda: self.active(main) and self.frames() == [main.frame], 2.0,
                    "the box to go and the main window to be active again")
         self.assertTrue(stays(lambda: self.frames() == [main.frame], 0.5), "another window shows")
-        self.assertEqual(self.shot(main.rect(LEVEL_LABEL)), level_1, "the level does not read 1")
+        self.assertEqual(self.shot(main.rect(L.LEVEL_LABEL)), level_1, "the level does not read 1")
         self.check_stderr()
 
     def test_the_bottom_row_follows_a_resize_and_the_close_button_ends_the_game(self):
         self.launch()
         main = self.wait_ready()
         band = round(66 * main.scale)
-        client_bottom = main.client[1] + round(MAIN_SIZE[1] * main.scale)
-        width = round(MAIN_SIZE[0] * main.scale)
+        client_bottom = main.client[1] + round(L.MAIN_SIZE[1] * main.scale)
+        width = round(L.MAIN_SIZE[0] * main.scale)
         bottom_row = self.shot((main.client[0], client_bottom - band, width, band))
         frame = main.frame
         below = frame[1] + frame[3] - client_bottom  # the frame's bottom border
@@ -461,13 +392,13 @@ class Seat(SeatTest):
         # the pixels.
         strip = main.title_strip()
         title = self.shot(strip)
-        ink = [xx for xx in range(title.width) if any(is_dark_ink(title.pixel(xx, yy)) for yy in range(title.height))]
+        ink = [xx for xx in range(title.width) if any(is_ink(title.pixel(xx, yy)) for yy in range(title.height))]
         self.assertTrue(ink, "nothing drawn in the title bar")
         right = ink[-1]
         left = right
         while left - 1 in ink:
             left -= 1
-        rows = [yy for yy in range(title.height) if any(is_dark_ink(title.pixel(xx, yy)) for xx in range(left, right + 1))]
+        rows = [yy for yy in range(title.height) if any(is_ink(title.pixel(xx, yy)) for xx in range(left, right + 1))]
         self.assertLess(right - left, 40, "the rightmost mark is wider than a button")
         # Qt's decoration may take a press that arrives with the pointer as
         # one that began elsewhere; a player whose click did nothing clicks
@@ -478,29 +409,9 @@ class Seat(SeatTest):
             self.click(*where)
             if self.program.wait_exit(1.0) is not None:
                 break
-        self.ends_with_status_0("the close button")
+        self.assert_exits_0("the close button", 2.0)
         self.check_stderr()
 
-
-
-def read_bmp(path: str) -> Image:
-    """An uncompressed 24-bit BMP, as the game's pictures are stored."""
-    import struct
-
-    with open(path, "rb") as f:
-        data = f.read()
-    offset, = struct.unpack_from("<I", data, 10)
-    width, height, _, bits = struct.unpack_from("<iiHH", data, 18)
-    assert bits == 24, f"{path}: {bits} bits a pixel"
-    stride = (width * 3 + 3) & ~3
-    rows = []
-    for y in range(abs(height)):
-        src = height - 1 - y if height > 0 else y  # bottom-up unless the height is negative
-        bgr = data[offset + src * stride : offset + src * stride + width * 3]
-        rgb = bytearray(width * 3)
-        rgb[0::3], rgb[1::3], rgb[2::3] = bgr[2::3], bgr[1::3], bgr[0::3]
-        rows.append(bytes(rgb))
-    return Image(width, abs(height), b"".join(rows))
 
 
 def cursors(protocol_log: str) -> list[tuple[int, int, int, int, int]]:
@@ -544,15 +455,15 @@ class Dense(SeatTest):
     def test_twice_the_pixels_from_the_sharp_pictures_and_the_cross_hair(self):
         self.launch({"WAYLAND_DEBUG": "1"})
         main = self.wait_ready()
-        self.click(*main.at(*centre(START)))
+        self.click(*main.at(*centre(L.START)))
 
         # Vehicle 1 of level 1, wholly on the field: its pixels are its 2x
         # picture's, not the design size's picture enlarged.
         picture = read_bmp(os.path.join(SOURCE, "assets", "imgPix2@2x.bmp"))
-        self.assertEqual((picture.width, picture.height), (2 * VEHICLE_1_SIZE[0], 2 * VEHICLE_1_SIZE[1]))
+        self.assertEqual((picture.width, picture.height), (2 * L.VEHICLE_1_SIZE[0], 2 * L.VEHICLE_1_SIZE[1]))
         l, t, r, b = picture.bbox_not(WHITE)
         inner = picture.crop(l, t, r - l + 1, b - t + 1)
-        field = main.rect(FIELD)
+        field = main.rect(L.FIELD)
 
         def wholly_on_field():
             v = self.field_vehicle(main)
@@ -585,8 +496,7 @@ class Dense(SeatTest):
         cursor = wait_until(cross_hair, 4.0, "a pointer image with its hot spot in the middle")
         self.assertEqual(cursor, (64, 64, 2, 16, 16), "the cross-hair: buffer width, height, scale, hot spot")
         # Nothing but the protocol log on stderr.
-        other = [line for line in self.program.stderr().splitlines() if not re.match(r"^\[\s*\d+\.\d+\]", line)]
-        self.assertEqual(other, [], "the program wrote to stderr")
+        self.check_stderr(ignoring=r"^\[\s*\d+\.\d+\]")
 
 
 if __name__ == "__main__":

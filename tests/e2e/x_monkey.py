@@ -48,29 +48,13 @@ from typing import Callable, Optional
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from rockfling_e2e import (  # noqa: E402
-    EXIT,
-    FIELD,
-    LEVEL_BAR,
-    LIBRARY_TITLE,
-    MAIN_SIZE,
-    SPLASH_SIZE,
-    START,
-    STOP,
-    TITLE,
-)
-from xharness import (  # noqa: E402
-    SCREEN_H,
-    SCREEN_W,
-    Image,
-    MapChange,
-    Program,
-    RootWatch,
-    Timeout,
-    Window,
-    XServer,
-    wait_until,
-)
+from harness import layout as L  # noqa: E402
+from harness.case import E2ETest, e2e_main, settings  # noqa: E402
+from harness.display import XServer  # noqa: E402
+from harness.looks import centre  # noqa: E402
+from harness.program import Program  # noqa: E402
+from harness.waits import Timeout, wait_until  # noqa: E402
+from harness.x11 import SCREEN_H, SCREEN_W, Image, MapChange, RootWatch, Window  # noqa: E402
 
 DEFAULT_SECONDS = 60.0
 PING_TIMEOUT_S = 3.0
@@ -86,7 +70,6 @@ HISTORY = 40
 # How long a program may take to end after the input that ends it.
 ENDING_S = 1.5
 
-BAR_ARROW = LEVEL_BAR[3]  # the arrows are square
 KEYS_ANYWHERE = ["Tab", "shift+Tab", "Left", "Right", "Up", "Down", "Home", "End", "Prior", "Next", "Escape"]
 ACTIVATING_KEYS = ["space", "Return", "KP_Enter"]
 
@@ -106,26 +89,27 @@ def inside(r: tuple[int, int, int, int], x: int, y: int) -> bool:
     return r[0] <= x < r[0] + r[2] and r[1] <= y < r[1] + r[3]
 
 
-class Monkey:
-    def __init__(self, binary: str, seed: int, seconds: float, artifacts: str, verbose: bool = False):
+class MonkeyRun:
+    """The run of one test: `test` is the test case it reports to and
+    starts the programs through, `server` the X server it plays on."""
+
+    def __init__(self, test: E2ETest, server: XServer, seed: int, seconds: float, verbose: bool = False):
+        self.test = test
         self.verbose = verbose
-        self.binary = binary
         self.seed = seed
         self.seconds = seconds
-        self.artifacts = artifacts
         # Choices come from the seed; where exactly to aim depends on what
         # the screen shows, so it draws from a stream of its own and leaves
         # the choices' stream alone.
         self.rng = random.Random(seed)
         self.aim = random.Random(seed ^ 0x5EED)
-        self.server: Optional[XServer] = None
-        self.watch: Optional[RootWatch] = None
+        self.server = server
+        self.watch = test.start(RootWatch(server.display))
         self.program: Optional[Program] = None
         self.main: Optional[Window] = None
         self.up: dict[int, str] = {}  # the top levels mapped, as the changes tell it
         self.chain = 0  # boxes since the last input given with no box up
         self.history: collections.deque[str] = collections.deque(maxlen=HISTORY)
-        self.frames: collections.deque[tuple[str, Image]] = collections.deque(maxlen=8)
         self.vehicle_seen = False  # at the last look at the field
         self.may_end: Optional[tuple[Action, float]] = None  # the last input that may end it, and when
         self.started = 0.0
@@ -134,30 +118,18 @@ class Monkey:
 
     # -- the run ------------------------------------------------------------
 
-    def run(self) -> int:
+    def run(self) -> None:
         print(f"x monkey: seed {self.seed}, {self.seconds:.0f} s", flush=True)
-        self.server = XServer()
-        self.watch = RootWatch(self.server.display)
         self.started = time.monotonic()
         deadline = self.started + self.seconds
-        try:
-            while True:
-                self.start_program()
-                if not self.play(deadline):
-                    self.finish()
-                    break
-                if time.monotonic() >= deadline:
-                    break
-        except Exception as e:  # a failed check, or the harness itself
-            self.report_failure(e)
-            return 1
-        finally:
-            if self.program:
-                self.program.stop()
-            self.watch.close()
-            self.server.stop()
+        while True:
+            self.start_program()
+            if not self.play(deadline):
+                self.finish()
+                break
+            if time.monotonic() >= deadline:
+                break
         self.report()
-        return 0
 
     def report(self) -> None:
         s = self.stats
@@ -173,33 +145,16 @@ class Monkey:
     def fail(self, message: str) -> None:
         raise MonkeyFailure(message)
 
-    def report_failure(self, e: Exception) -> None:
+    def report_failure(self) -> None:
+        """The failure's seed and the inputs that led to it (the screen, the
+        pictures looked at and the program's stderr come with the test's
+        report)."""
         out = sys.stderr
-        print(f"\nx monkey FAILED, seed {self.seed} (ROCKFLING_X_MONKEY_SEED={self.seed} to replay): "
-              f"{type(e).__name__}: {e}", file=out)
+        print(f"\nx monkey FAILED, seed {self.seed} (ROCKFLING_X_MONKEY_SEED={self.seed} to replay)", file=out)
         print(f"the last {len(self.history)} inputs and boxes, oldest first:", file=out)
         for line in self.history:
             print(f"  {line}", file=out)
         self.report()
-        os.makedirs(self.artifacts, exist_ok=True)
-        stem = os.path.join(self.artifacts, f"Monkey-seed{self.seed}-{time.strftime('%H%M%S')}")
-        paths = []
-        try:
-            paths.append(f"{stem}-screen.png")
-            self.server.x.capture().save_png(paths[-1])
-        except Exception as shot_error:  # the server itself may be what failed
-            paths.pop()
-            print(f"no screenshot: {shot_error}", file=out)
-        for n, (label, image) in enumerate(self.frames):
-            paths.append(f"{stem}-{n:02d}-{label}.png")
-            image.save_png(paths[-1])
-        print("screenshots:\n  " + "\n  ".join(paths), file=out)
-        try:
-            print("windows:\n  " + "\n  ".join(map(str, self.server.x.top_levels())), file=out)
-        except Exception:
-            pass
-        if self.program:
-            print(f"program stderr:\n{self.program.stderr()}", file=out)
 
     def log(self, what: str) -> None:
         line = f"{time.monotonic() - self.started:7.2f} s  {what}"
@@ -211,7 +166,7 @@ class Monkey:
 
     def start_program(self) -> None:
         self.server.xdotool("mousemove", SCREEN_W - 10, SCREEN_H - 10)
-        self.program = Program(self.server, self.binary)
+        self.program = self.test.start_program(self.server)
         self.stats["programs"] += 1
         self.main = None
         self.chain = 0
@@ -271,7 +226,7 @@ class Monkey:
         else:
             self.fail(f"a box still up after answering {2 * MAX_CHAIN}")
         if self.rng.random() < 0.5:
-            x, y = self.point_in(EXIT)
+            x, y = self.point_in(L.EXIT)
             action = self.click_at(x, y, "Exit to end the last program", may_end=True)
         else:
             action = self.request_close_main()
@@ -292,23 +247,23 @@ class Monkey:
             self.up.pop(c.window, None)
             return
         self.up[c.window] = c.name
-        if c.name == LIBRARY_TITLE:
-            self.fail(f"the '{LIBRARY_TITLE}' window 0x{c.window:x} was mapped")
+        if c.name == L.LIBRARY_TITLE:
+            self.fail(f"the '{L.LIBRARY_TITLE}' window 0x{c.window:x} was mapped")
         if self.program is None or c.name == "?":
             return  # gone before its name could be read: nothing to judge
         if self.main is None:
             if c.name == "":
                 return  # the splash
-            if c.name != TITLE:
+            if c.name != L.TITLE:
                 self.fail(f"a window {c.name!r} mapped before the main window")
             w = next((w for w in self.server.x.top_levels() if w.id == c.window), None)
-            if w is None or (w.width, w.height) != MAIN_SIZE:
-                self.fail(f"the first '{TITLE}' window is not the main window: {w}")
+            if w is None or (w.width, w.height) != L.MAIN_SIZE:
+                self.fail(f"the first '{L.TITLE}' window is not the main window: {w}")
             self.main = w
             return
-        if c.name != TITLE:
+        if c.name != L.TITLE:
             self.fail(f"an unexpected window {c.name!r} 0x{c.window:x} mapped")
-        boxes = [w for w, name in self.up.items() if name == TITLE and w != self.main.id]
+        boxes = [w for w, name in self.up.items() if name == L.TITLE and w != self.main.id]
         w = next((w for w in self.server.x.top_levels() if w.id == c.window), None)
         self.log(f"box 0x{c.window:x} mapped" + (f", {w.width}x{w.height}" if w else ""))
         self.stats["boxes"] += 1
@@ -323,7 +278,7 @@ class Monkey:
         self.look()
         if self.main is None:
             return None
-        ids = [w for w, name in self.up.items() if name == TITLE and w != self.main.id]
+        ids = [w for w, name in self.up.items() if name == L.TITLE and w != self.main.id]
         if not ids:
             return None
         return next((w for w in self.server.x.top_levels() if w.id == ids[0] and w.mapped), None)
@@ -335,32 +290,29 @@ class Monkey:
         return took
 
     def check_stderr(self, when: str) -> None:
-        err = self.program.stderr()
-        if err:
-            self.fail(f"the program wrote to stderr ({when}):\n{err}")
+        self.test.check_stderr(self.program, when=when)
 
     def capture_client(self, r: tuple[int, int, int, int], label: str) -> Image:
-        im = self.server.x.capture(self.main.x + r[0], self.main.y + r[1], r[2], r[3])
-        self.frames.append((label, im))
-        return im
+        return self.test.keep(label, self.server.x.capture(self.main.x + r[0], self.main.y + r[1], r[2], r[3]))
 
     def vehicle_point(self) -> Optional[tuple[int, int]]:
         """A client point on something drawn on the white field: a vehicle."""
-        im = self.capture_client(FIELD, "field")
+        im = self.capture_client(L.FIELD, "field")
         points = [(x, y) for y in range(2, im.height - 2, 6) for x in range(2, im.width - 2, 6)
                   if im.pixel(x, y) != (255, 255, 255)]
         self.vehicle_seen = bool(points)
         if not points:
             return None
         x, y = self.aim.choice(points)
-        return FIELD[0] + x, FIELD[1] + y
+        return L.FIELD[0] + x, L.FIELD[1] + y
 
     def thumb_x(self) -> Optional[int]:
         """The client x of the level bar's thumb: the longest run of the
         trough's middle row that is not the trough's own colour."""
-        im = self.capture_client(LEVEL_BAR, "bar")
+        im = self.capture_client(L.LEVEL_BAR, "bar")
         y = im.height // 2
-        lo, hi = BAR_ARROW, im.width - BAR_ARROW
+        groove = L.BAR_GROOVE
+        lo, hi = groove[0] - L.LEVEL_BAR[0], groove[0] + groove[2] - L.LEVEL_BAR[0]
         row = [im.pixel(x, y) for x in range(lo, hi)]
         trough = collections.Counter(row).most_common(1)[0][0]
         best, run_start = (0, 0), None
@@ -373,7 +325,7 @@ class Monkey:
                 run_start = None
         if best[1] - best[0] < 4:
             return None
-        return LEVEL_BAR[0] + lo + (best[0] + best[1]) // 2
+        return L.LEVEL_BAR[0] + lo + (best[0] + best[1]) // 2
 
     def painted(self, box: Window) -> Optional[Image]:
         """The box as the screen shows it once it has been painted: two
@@ -398,7 +350,7 @@ class Monkey:
         im = self.painted(box)
         if im is None:
             return None
-        self.frames.append(("box", im))
+        self.test.keep("box", im)
         bg = im.pixel(1, 1)
         if not bg[0] == bg[1] == bg[2]:
             return None
@@ -430,12 +382,17 @@ class Monkey:
         return (self.rng.randint(r[0] + margin, r[0] + r[2] - 1 - margin),
                 self.rng.randint(r[1] + margin, r[1] + r[3] - 1 - margin))
 
+    def in_groove(self) -> int:
+        """A client x in the level bar's groove, between its arrows."""
+        groove = L.BAR_GROOVE
+        return self.rng.randint(groove[0], groove[0] + groove[2] - 1)
+
     def random_point(self) -> tuple[int, int]:
-        return self.rng.randrange(MAIN_SIZE[0]), self.rng.randrange(MAIN_SIZE[1])
+        return self.rng.randrange(L.MAIN_SIZE[0]), self.rng.randrange(L.MAIN_SIZE[1])
 
     def click_at(self, x: int, y: int, what: str, may_end: Optional[bool] = None) -> Action:
         if may_end is None:
-            may_end = inside(EXIT, x, y)
+            may_end = inside(L.EXIT, x, y)
         action = Action(f"click {what} at {x},{y}", may_end)
         self.log(action.what)
         self.xdo("mousemove", *self.screen(x, y), "click", 1)
@@ -443,7 +400,7 @@ class Monkey:
 
     def drag(self, x0: int, y0: int, x1: int, y1: int, what: str) -> Action:
         # Press and release on Exit is a click on it, wherever it went between.
-        action = Action(f"drag {what} from {x0},{y0} to {x1},{y1}", inside(EXIT, x0, y0) and inside(EXIT, x1, y1))
+        action = Action(f"drag {what} from {x0},{y0} to {x1},{y1}", inside(L.EXIT, x0, y0) and inside(L.EXIT, x1, y1))
         self.log(action.what)
         steps = max(1, int(max(abs(x1 - x0), abs(y1 - y0)) / self.rng.randint(4, 12)))
         args: list = ["mousemove", *self.screen(x0, y0), "mousedown", 1]
@@ -461,39 +418,37 @@ class Monkey:
         if p is None:
             # Nothing to aim at: start the vehicles, as a player would.
             if self.rng.random() < 0.5:
-                return self.click_at(*self.point_in(START), "Start, nothing on the field")
-            return self.click_at(*self.point_in(FIELD, 0), "the empty field")
+                return self.click_at(*self.point_in(L.START), "Start, nothing on the field")
+            return self.click_at(*self.point_in(L.FIELD, 0), "the empty field")
         self.stats["aimed"] += 1
         return self.click_at(*p, "a vehicle")
 
     def a_field_click(self) -> Action:
-        return self.click_at(*self.point_in(FIELD, 0), "the field")
+        return self.click_at(*self.point_in(L.FIELD, 0), "the field")
 
     def a_button(self) -> Action:
-        name, r = self.rng.choice([("Start", START), ("Start", START), ("Stop", STOP)])
+        name, r = self.rng.choice([("Start", L.START), ("Start", L.START), ("Stop", L.STOP)])
         return self.click_at(*self.point_in(r), name)
 
     def a_exit(self) -> Action:
-        return self.click_at(*self.point_in(EXIT), "Exit")
+        return self.click_at(*self.point_in(L.EXIT), "Exit")
 
     def a_bar_arrow(self) -> Action:
         left = self.rng.random() < 0.4
-        x = LEVEL_BAR[0] + self.rng.randint(2, BAR_ARROW - 3)
-        if not left:
-            x = LEVEL_BAR[0] + LEVEL_BAR[2] - 1 - self.rng.randint(2, BAR_ARROW - 3)
-        y = LEVEL_BAR[1] + self.rng.randint(3, LEVEL_BAR[3] - 4)
+        arrow = L.BAR_LEFT_ARROW if left else L.BAR_RIGHT_ARROW
+        x = self.rng.randint(arrow[0] + 2, arrow[0] + arrow[2] - 3)
+        y = L.LEVEL_BAR[1] + self.rng.randint(3, L.LEVEL_BAR[3] - 4)
         return self.click_at(x, y, "the level bar's " + ("left" if left else "right") + " arrow")
 
     def a_bar_trough(self) -> Action:
-        return self.click_at(self.rng.randint(LEVEL_BAR[0] + BAR_ARROW, LEVEL_BAR[0] + LEVEL_BAR[2] - BAR_ARROW - 1),
-                             LEVEL_BAR[1] + self.rng.randint(2, LEVEL_BAR[3] - 3), "the level bar's trough")
+        return self.click_at(self.in_groove(),
+                             L.LEVEL_BAR[1] + self.rng.randint(2, L.LEVEL_BAR[3] - 3), "the level bar's trough")
 
     def a_thumb_drag(self) -> Action:
         found = self.thumb_x()
-        x0 = found if found is not None else self.rng.randint(LEVEL_BAR[0] + BAR_ARROW,
-                                                              LEVEL_BAR[0] + LEVEL_BAR[2] - BAR_ARROW)
-        y0 = LEVEL_BAR[1] + LEVEL_BAR[3] // 2
-        x1 = self.rng.randint(LEVEL_BAR[0] - 30, LEVEL_BAR[0] + LEVEL_BAR[2] + 30)
+        x0 = found if found is not None else self.in_groove()
+        y0 = L.LEVEL_BAR[1] + L.LEVEL_BAR[3] // 2
+        x1 = self.rng.randint(L.LEVEL_BAR[0] - 30, L.LEVEL_BAR[0] + L.LEVEL_BAR[2] + 30)
         y1 = y0 + self.rng.choice([0, 0, 0, self.rng.randint(-40, 40)])
         return self.drag(x0, y0, x1, y1, "the level bar's thumb" if found is not None else "the level bar")
 
@@ -501,15 +456,15 @@ class Monkey:
         """Held past the auto-repeat delay: on an arrow, the trough or a
         button."""
         where = self.rng.choice(["right arrow", "left arrow", "trough", "Start", "Stop", "field"])
-        y = LEVEL_BAR[1] + LEVEL_BAR[3] // 2
+        y = L.LEVEL_BAR[1] + L.LEVEL_BAR[3] // 2
         if where == "right arrow":
-            x = LEVEL_BAR[0] + LEVEL_BAR[2] - 1 - BAR_ARROW // 2
+            x = centre(L.BAR_RIGHT_ARROW)[0]
         elif where == "left arrow":
-            x = LEVEL_BAR[0] + BAR_ARROW // 2
+            x = centre(L.BAR_LEFT_ARROW)[0]
         elif where == "trough":
-            x = self.rng.randint(LEVEL_BAR[0] + BAR_ARROW, LEVEL_BAR[0] + LEVEL_BAR[2] - BAR_ARROW - 1)
+            x = self.in_groove()
         else:
-            x, y = self.point_in({"Start": START, "Stop": STOP, "field": FIELD}[where])
+            x, y = self.point_in({"Start": L.START, "Stop": L.STOP, "field": L.FIELD}[where])
         hold = round(self.rng.uniform(0.2, 1.0), 2)
         action = Action(f"hold the {where} at {x},{y} for {hold} s")
         self.log(action.what)
@@ -518,7 +473,7 @@ class Monkey:
 
     def a_wheel(self) -> Action:
         on_bar = self.rng.random() < 0.7
-        x, y = self.point_in(LEVEL_BAR, 3) if on_bar else self.random_point()
+        x, y = self.point_in(L.LEVEL_BAR, 3) if on_bar else self.random_point()
         button = self.rng.choice([4, 5])
         times = self.rng.randint(1, 3)
         action = Action(f"wheel {'up' if button == 4 else 'down'} x{times} at {x},{y}")
@@ -534,10 +489,10 @@ class Monkey:
             if p is not None:
                 self.stats["aimed"] += 1
         if p is None:
-            p = {"Start": lambda: self.point_in(START), "Stop": lambda: self.point_in(STOP),
-                 "bar": lambda: self.point_in(LEVEL_BAR, 2), "anywhere": self.random_point}.get(
-                kind, lambda: self.point_in(FIELD, 0))()
-        action = Action(f"double click {kind} at {p[0]},{p[1]}", inside(EXIT, *p))
+            p = {"Start": lambda: self.point_in(L.START), "Stop": lambda: self.point_in(L.STOP),
+                 "bar": lambda: self.point_in(L.LEVEL_BAR, 2), "anywhere": self.random_point}.get(
+                kind, lambda: self.point_in(L.FIELD, 0))()
+        action = Action(f"double click {kind} at {p[0]},{p[1]}", inside(L.EXIT, *p))
         self.log(action.what)
         self.xdo("mousemove", *self.screen(*p), "click", "--repeat", 2, "--delay", self.rng.randint(40, 150), 1)
         return action
@@ -545,8 +500,8 @@ class Monkey:
     def a_field_drag(self) -> Action:
         p = self.vehicle_point() if self.rng.random() < 0.6 else None
         if p is None:
-            p = self.point_in(FIELD, 0)
-        q = self.random_point() if self.rng.random() < 0.7 else self.point_in(FIELD, 0)
+            p = self.point_in(L.FIELD, 0)
+        q = self.random_point() if self.rng.random() < 0.7 else self.point_in(L.FIELD, 0)
         return self.drag(*p, *q, "on the field")
 
     def a_random_click(self) -> Action:
@@ -637,7 +592,7 @@ class Monkey:
         kind = self.rng.choice(["main", "main", "Exit", "key", "letter", "box"])
         if kind in ("main", "Exit"):
             for _ in range(20):
-                x, y = self.point_in(EXIT) if kind == "Exit" else self.random_point()
+                x, y = self.point_in(L.EXIT) if kind == "Exit" else self.random_point()
                 sx, sy = self.screen(x, y)
                 if not inside((box.x, box.y, box.width, box.height), sx, sy):
                     break
@@ -738,38 +693,21 @@ class Monkey:
         return False
 
 
-def main() -> int:
-    args = sys.argv[1:]
-    if not args or args[0].startswith("-"):
-        print(__doc__, file=sys.stderr)
-        return 2
-    binary = os.path.abspath(args.pop(0))
-    artifacts = os.path.join(os.path.dirname(binary), "e2e-failures")
-    seconds = float(os.environ.get("ROCKFLING_X_MONKEY_SECONDS") or DEFAULT_SECONDS)
-    seed_text = ""
-    verbose = False
-    while args:
-        flag = args.pop(0)
-        if flag == "--verbose":
-            verbose = True
-        elif flag in ("--artifacts", "--seconds", "--seed") and args:
-            value = args.pop(0)
-            if flag == "--artifacts":
-                artifacts = os.path.abspath(value)
-            elif flag == "--seconds":
-                seconds = float(value)
-            else:
-                seed_text = value
-        else:
-            print(__doc__, file=sys.stderr)
-            return 2
-    if not os.access(binary, os.X_OK):
-        print(f"not a program: {binary}", file=sys.stderr)
-        return 2
-    seed_text = os.environ.get("ROCKFLING_X_MONKEY_SEED") or seed_text
-    seed = int(seed_text) if seed_text not in ("", "random") else time.time_ns() % 1_000_000_007
-    return Monkey(binary, seed, seconds, artifacts, verbose).run()
+class Monkey(E2ETest):
+    run_: Optional[MonkeyRun] = None
+
+    def test_seeded_real_input_never_finds_the_program_stuck_or_a_box_too_many(self):
+        seed_text = os.environ.get("ROCKFLING_X_MONKEY_SEED") or settings.options.get("seed", "")
+        seed = int(seed_text) if seed_text not in ("", "random") else time.time_ns() % 1_000_000_007
+        seconds = float(settings.options.get("seconds") or os.environ.get("ROCKFLING_X_MONKEY_SECONDS")
+                        or DEFAULT_SECONDS)
+        self.run_ = MonkeyRun(self, self.start(XServer()), seed, seconds, bool(settings.options.get("verbose")))
+        self.run_.run()
+
+    def report_more(self, stem: str) -> None:
+        if self.run_ is not None:
+            self.run_.report_failure()
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(e2e_main(sys.modules[__name__], __doc__, options=("seed", "seconds"), flags=("verbose",)))

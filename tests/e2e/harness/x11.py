@@ -1,63 +1,22 @@
-"""A private X server, the game running on it, and the means to look at it.
+"""Pictures and facts straight from an X server.
 
-Everything here drives or reads a real X server: the pointer and the keyboard
-go through xdotool (XTEST, as a player's would), pictures come straight from
-the server's frame buffer (XGetImage on the root window, the same pixels
-`import -window root` saves), and window facts come from the server itself.
-Only the Python standard library is used; libX11 is reached through ctypes.
+Pictures come from the server's frame buffer (XGetImage on the root window,
+the same pixels `import -window root` saves) and window facts from the
+server itself. Only the Python standard library is used; libX11 is reached
+through ctypes.
 """
 
 from __future__ import annotations
 
 import ctypes
 import ctypes.util
-import os
-import shutil
-import signal
 import struct
-import subprocess
-import sys
-import tempfile
 import time
 import zlib
 from dataclasses import dataclass
-from typing import Callable, Iterator, Optional, TypeVar
-
-T = TypeVar("T")
+from typing import Callable, Iterator, Optional
 
 SCREEN_W, SCREEN_H = 1024, 768
-
-# How often the waits look again. Short: some of what the game shows lasts
-# half a second.
-POLL_S = 0.02
-
-
-class Timeout(AssertionError):
-    pass
-
-
-def wait_until(condition: Callable[[], T], timeout: float, what: str, interval: float = POLL_S) -> T:
-    """Polls condition until it returns something truthy, which is returned.
-    Fails with `what` once `timeout` seconds have gone by."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() >= deadline:
-            raise Timeout(f"timed out after {timeout:.1f} s waiting for {what}")
-        time.sleep(interval)
-
-
-def stays(condition: Callable[[], bool], duration: float, interval: float = POLL_S) -> bool:
-    """True when condition holds at every look for `duration` seconds."""
-    deadline = time.monotonic() + duration
-    while True:
-        if not condition():
-            return False
-        if time.monotonic() >= deadline:
-            return True
-        time.sleep(interval)
 
 
 # --------------------------------------------------------------------------
@@ -477,6 +436,8 @@ class RootWatch:
             self.lib.XCloseDisplay(self.dpy)
             self.dpy = None
 
+    stop = close
+
     def _name(self, window: int) -> str:
         name_p = ctypes.c_char_p()
         if self.lib.XFetchName(self.dpy, window, ctypes.byref(name_p)) and name_p.value is not None:
@@ -539,197 +500,3 @@ class RootWatch:
             if time.monotonic() - sent >= timeout:
                 return None
             time.sleep(0.002)
-
-
-def end_group(pgid: int, leader: Optional[subprocess.Popen] = None) -> None:
-    """Ends a process group: SIGTERM, and SIGKILL for whatever is left two
-    seconds later. `leader`, the process that leads it, is reaped too (a
-    zombie would keep the group alive)."""
-    try:
-        for sig in (signal.SIGTERM, signal.SIGKILL):
-            try:
-                os.killpg(pgid, sig)
-            except ProcessLookupError:
-                return
-            deadline = time.monotonic() + 2
-            while time.monotonic() < deadline:
-                if leader is not None:
-                    leader.poll()
-                try:
-                    os.killpg(pgid, 0)
-                except ProcessLookupError:
-                    return
-                time.sleep(0.02)
-    finally:
-        if leader is not None:
-            leader.wait()
-
-
-# --------------------------------------------------------------------------
-# The server
-
-
-class XServer:
-    """Xvfb on a display number it picks itself (-displayfd), so runs side by
-    side never collide."""
-
-    def __init__(self, width: int = SCREEN_W, height: int = SCREEN_H):
-        self.width, self.height = width, height
-        if not shutil.which("Xvfb"):
-            raise RuntimeError("Xvfb is not installed")
-        read_fd, write_fd = os.pipe()
-        self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24",
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
-        os.close(write_fd)
-        number = b""
-        deadline = time.monotonic() + 10
-        try:
-            while not number.endswith(b"\n"):
-                if time.monotonic() > deadline or self.proc.poll() is not None:
-                    raise RuntimeError("Xvfb did not start")
-                chunk = os.read(read_fd, 16)
-                if not chunk:
-                    raise RuntimeError("Xvfb did not report its display")
-                number += chunk
-        finally:
-            os.close(read_fd)
-        self.display = ":" + number.decode().strip()
-        self.x = XConnection(self.display)
-
-    def stop(self) -> None:
-        self.x.close()
-        if self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(5)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
-
-    def __enter__(self) -> "XServer":
-        return self
-
-    def __exit__(self, *exc) -> None:
-        self.stop()
-
-    # Input, through XTEST, as real as it gets without hands.
-    def xdotool(self, *args: str | int) -> None:
-        subprocess.run(["xdotool", *map(str, args)], check=True, env=self.env(),
-                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-
-    def click(self, x: int, y: int) -> None:
-        self.xdotool("mousemove", x, y, "click", 1)
-
-    def key(self, name: str) -> None:
-        self.xdotool("key", name)
-
-    def env(self, base: Optional[dict] = None) -> dict:
-        env = dict(os.environ if base is None else base)
-        env["DISPLAY"] = self.display
-        return env
-
-
-# --------------------------------------------------------------------------
-# The program
-
-
-class Program:
-    """The game under test, on the given server, with a private runtime
-    folder and an xcb platform whatever the calling environment says.
-    `extra_env` is set on top (after the caller's QT_ variables are gone);
-    `args` are its command line's arguments."""
-
-    def __init__(self, server: XServer, binary: str, extra_env: Optional[dict] = None, args: tuple = ()):
-        self.server = server
-        self.runtime_dir = tempfile.mkdtemp(prefix="rockfling-e2e-")
-        os.chmod(self.runtime_dir, 0o700)
-        env = server.env()
-        for name in list(env):
-            if name.startswith(("QT_", "WAYLAND_")):
-                del env[name]
-        env["QT_QPA_PLATFORM"] = "xcb"
-        env["XDG_RUNTIME_DIR"] = self.runtime_dir
-        # No session bus unless the caller brings one: an address where none
-        # listens, so D-Bus never auto-launches a bus that would outlive the test.
-        env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + os.path.join(self.runtime_dir, "no-session-bus")
-        env.update(extra_env or {})
-        self.stderr_path = os.path.join(self.runtime_dir, "stderr.txt")
-        self._stderr = open(self.stderr_path, "wb")
-        self.started = time.monotonic()
-        self.proc = subprocess.Popen([binary, *args], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                     stderr=self._stderr, start_new_session=True)
-
-    def running(self) -> bool:
-        return self.proc.poll() is None
-
-    def wait_exit(self, timeout: float) -> Optional[int]:
-        try:
-            return self.proc.wait(timeout)
-        except subprocess.TimeoutExpired:
-            return None
-
-    def stderr(self) -> str:
-        self._stderr.flush()
-        with open(self.stderr_path, "rb") as f:
-            return f.read().decode("utf-8", "replace")
-
-    def stop(self) -> None:
-        if self.proc.poll() is None:
-            os.killpg(self.proc.pid, signal.SIGKILL)
-            self.proc.wait()
-        self._stderr.close()
-        shutil.rmtree(self.runtime_dir, ignore_errors=True)
-
-
-# --------------------------------------------------------------------------
-# The command line of a script of tests
-
-
-def run_then(run: Callable, result, save_failure: Callable[[], None], stop: Callable[[], None]):
-    """Runs a test case (run is its base class's bound run) and then, however
-    it ended: if it added a failure or an error, save_failure() keeps what
-    shows what went wrong; stop() then ends what the test started, also when
-    saving failed."""
-
-    def count() -> int:
-        return len(result.failures) + len(result.errors) if result is not None else 0
-
-    before = count()
-    try:
-        return run(result)
-    finally:
-        try:
-            if count() > before:
-                save_failure()
-        finally:
-            stop()
-
-
-def e2e_main(module, doc: str) -> int:
-    """Runs a script's unittest cases from its command line:
-
-        PROGRAM [--artifacts DIR] [Group[.test] ...]
-
-    and sets the module's BINARY and ARTIFACTS (default: e2e-failures beside
-    the program) before any test runs."""
-    import unittest
-
-    args = sys.argv[1:]
-    if not args or args[0].startswith("-"):
-        print(doc, file=sys.stderr)
-        return 2
-    module.BINARY = os.path.abspath(args.pop(0))
-    module.ARTIFACTS = os.path.join(os.path.dirname(module.BINARY), "e2e-failures")
-    if args[:1] == ["--artifacts"]:
-        module.ARTIFACTS = os.path.abspath(args[1])
-        args = args[2:]
-    if not os.access(module.BINARY, os.X_OK):
-        print(f"not a program: {module.BINARY}", file=sys.stderr)
-        return 2
-    program = unittest.main(module=module.__name__, argv=[sys.argv[0], "-v", *args], exit=False)
-    r = program.result
-    failed = len(r.failures) + len(r.errors) + len(r.unexpectedSuccesses)
-    print(f"e2e: {r.testsRun - failed - len(r.skipped)} passed, {failed} failed")
-    return 0 if r.wasSuccessful() and r.testsRun > 0 else 1
