@@ -72,10 +72,13 @@ for lang in $languages; do
   for key in Name GenericName Comment Keywords; do
     grep -q "^$key\[$lang\]=." "$installed_entry" || fail "the installed desktop entry has no $key[$lang]"
   done
+  # The metainfo's xml:lang is pt_BR from gettext 0.21 (Debian 12), pt-BR
+  # from later ones.
+  xml_lang="xml:lang=\"($lang|${lang//_/-})\""
   for element in name summary caption developer_name; do
-    grep -q "<$element xml:lang=\"$lang\">." "$installed_metainfo" || fail "the installed metainfo has no <$element> in $lang"
+    grep -Eq "<$element $xml_lang>." "$installed_metainfo" || fail "the installed metainfo has no <$element> in $lang"
   done
-  translated="$(grep -c "<p xml:lang=\"$lang\">." <<<"$description" || true)"
+  translated="$(grep -Ec "<p $xml_lang>." <<<"$description" || true)"
   [ "$translated" -eq "$paragraphs" ] || fail "the installed metainfo's description has $translated of $paragraphs paragraphs in $lang"
 done
 
