@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Validates the desktop files, the manual page, the license and the versions
 # they all name; installs into a temporary prefix and checks that every file
-# is where a desktop expects it; runs the installed program's --help and
+# is where a desktop expects it, the desktop entry and the metainfo in every
+# language of desktop/po; runs the installed program's --help and
 # --version with no display and refuses an unknown option; starts it under
 # Xvfb and sees its splash; then builds the Debian package, checks its files
 # and dependencies and runs lintian on it, which must say nothing.
@@ -12,11 +13,15 @@ id=org.rockfling.Rockfling
 work="$(mktemp -d)"
 trap 'kill "${game:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# The build writes the desktop entry and the metainfo, with their
+# translations, from the templates in desktop/.
+entry="$build/$id.desktop"
+metainfo="$build/$id.metainfo.xml"
 
 # desktop-file-validate exits 0 on hints: any output at all is a failure.
-out="$(desktop-file-validate "$src/desktop/$id.desktop" 2>&1)" || fail "desktop-file-validate: $out"
+out="$(desktop-file-validate "$entry" 2>&1)" || fail "desktop-file-validate: $out"
 [ -z "$out" ] || fail "desktop-file-validate: $out"
-appstreamcli validate --no-net "$src/desktop/$id.metainfo.xml" >/dev/null || fail "appstreamcli validate"
+appstreamcli validate --no-net "$metainfo" >/dev/null || fail "appstreamcli validate"
 
 # The manual page formats without a warning.
 out="$(MANWIDTH=80 man --warnings -l "$src/desktop/rockfling.6" 2>&1 >"$work/man.txt")" || fail "man: $out"
@@ -24,7 +29,7 @@ out="$(MANWIDTH=80 man --warnings -l "$src/desktop/rockfling.6" 2>&1 >"$work/man
 
 # One license everywhere: the LICENSE file's terms are the copyright file's
 # Expat (MIT) terms, and the metainfo says MIT.
-grep -q '<project_license>MIT</project_license>' "$src/desktop/$id.metainfo.xml" || fail "metainfo license is not MIT"
+grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "metainfo license is not MIT"
 grep -q '^Copyright (c) 2026 The Rockfling developers$' "$src/LICENSE" || fail "LICENSE lacks its copyright line"
 sed -n '/^Permission is hereby granted/,$p' "$src/LICENSE" >"$work/license.terms"
 awk '/^License: Expat$/ && !seen { seen = 1; next } /^License: Expat$/ { on = 1; next } on && /^ / { print }' \
@@ -45,6 +50,38 @@ for n in 16 22 32 48 64 128 256; do
   size="$(identify -format '%wx%h' "$icon")"
   [ "$size" = "${n}x${n}" ] || fail "${n}px icon is $size"
 done
+
+# The installed desktop entry and metainfo carry every language LINGUAS
+# lists, each text translated. msgfmt leaves out a translation that is
+# missing, marked fuzzy or stale (its English text changed since), so each
+# of those fails here; so does a catalogue that LINGUAS does not list, which
+# would never be installed.
+po="$src/desktop/po"
+languages="$(grep -v '^#' "$po/LINGUAS")"
+[ -n "$languages" ] || fail "desktop/po/LINGUAS lists no language"
+catalogues="$(cd "$po" && ls -- *.po | sed 's/\.po$//')"
+[ "$(echo "$catalogues" | sort)" = "$(echo "$languages" | sort)" ] \
+  || fail "desktop/po's catalogues ($(echo $catalogues)) are not the languages LINGUAS lists ($(echo $languages))"
+installed_entry="$work/prefix/share/applications/$id.desktop"
+installed_metainfo="$work/prefix/share/metainfo/$id.metainfo.xml"
+# The component's own description, not the releases' ones.
+description="$(sed -n '/^  <description>/,/^  <\/description>/p' "$installed_metainfo")"
+paragraphs="$(grep -c '<p>' <<<"$description")"
+[ "$paragraphs" -ge 1 ] || fail "the installed metainfo has no description"
+for lang in $languages; do
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$lang\]=." "$installed_entry" || fail "the installed desktop entry has no $key[$lang]"
+  done
+  # The metainfo's xml:lang is pt_BR from gettext 0.21 (Debian 12), pt-BR
+  # from later ones.
+  xml_lang="xml:lang=\"($lang|${lang//_/-})\""
+  for element in name summary caption developer_name; do
+    grep -Eq "<$element $xml_lang>." "$installed_metainfo" || fail "the installed metainfo has no <$element> in $lang"
+  done
+  translated="$(grep -Ec "<p $xml_lang>." <<<"$description" || true)"
+  [ "$translated" -eq "$paragraphs" ] || fail "the installed metainfo's description has $translated of $paragraphs paragraphs in $lang"
+done
+
 program="$work/prefix/bin/rockfling"
 [ -x "$program" ] || fail "program not executable"
 
@@ -80,7 +117,7 @@ done
 number="${version#rockfling }"
 grep -q "^\.TH ROCKFLING 6 .*\"Rockfling $number\"" "$src/desktop/rockfling.6" || fail "manual page is not for $number"
 [ "$(dpkg-parsechangelog -l "$src/desktop/changelog" -S Version)" = "$number" ] || fail "changelog is not for $number"
-grep -q "<release version=\"$number\"" "$src/desktop/$id.metainfo.xml" || fail "metainfo has no release $number"
+grep -q "<release version=\"$number\"" "$metainfo" || fail "metainfo has no release $number"
 
 # The installed program starts and shows its black splash, on an Xvfb from
 # the end-to-end tests' launcher, with their settings (it prints the display
