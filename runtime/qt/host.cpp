@@ -12,6 +12,7 @@
 
 #include "runtime/forms/runtime.h"
 #include "runtime/qt/accessible.h"
+#include "runtime/qt/convert.h"
 #include "runtime/qt/form_view.h"
 #include "runtime/qt/form_widget.h"
 #include "runtime/qt/window_retirement.h"
@@ -58,17 +59,11 @@ void QtHost::message_box(std::string_view title, std::string_view text) {
                             Qt::NoModifier);
         QApplication::sendEvent(bar, &release);
     }
-    // Over the game's active window; when a box follows a box (then a box,
-    // or no window, is active for a moment), over the game's window that
-    // shows. Windows are told by their kind, never by their names.
-    QWidget* owner = QApplication::activeWindow();
-    if (!qobject_cast<FormWidget*>(owner)) {
-        owner = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && qobject_cast<FormWidget*>(w)) owner = w;
-    }
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromUtf8(title.data(), qsizetype(title.size())),
-                                QString::fromUtf8(text.data(), qsizetype(text.size())), QMessageBox::Ok, owner);
+    // Over the game's window: when a box follows a box, a box (or no
+    // window) is active for a moment, and the box opens over the game's
+    // window that shows.
+    auto* box =
+        new QMessageBox(QMessageBox::NoIcon, to_qstring(title), to_qstring(text), QMessageBox::Ok, game_window());
     box->setEscapeButton(QMessageBox::Ok);
     box->setDefaultButton(QMessageBox::Ok);
     box->exec();
@@ -77,7 +72,7 @@ void QtHost::message_box(std::string_view title, std::string_view text) {
 
 void QtHost::announce(std::string_view text) {
     if (!accessibility_active()) return;  // nobody to tell: not even the text is made
-    announce_to_assistive_technology(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    announce_to_assistive_technology(to_qstring(text));
 }
 
 void QtHost::end() {
