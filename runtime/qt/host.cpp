@@ -15,6 +15,7 @@
 #include "runtime/qt/convert.h"
 #include "runtime/qt/form_view.h"
 #include "runtime/qt/form_widget.h"
+#include "runtime/qt/start_watch.h"
 #include "runtime/qt/window_retirement.h"
 #include "runtime/services/command_line.h"
 
@@ -87,13 +88,20 @@ namespace {
 // command line is refused before any window opens.
 int run_application(int argc, char** argv, bool refuse_left,
                     const std::function<std::shared_ptr<void>(Runtime&)>& start) {
+    StartWatch watch(argc, argv, refuse_left);
     QApplication app(argc, argv);  // takes Qt's own options out of argc and argv
+    watch.started();
     if (refuse_left) {
         const CommandLine left = read_arguments_left(argc, argv);
         if (!left.run) {
             std::fputs(left.error.c_str(), stderr);
             return left.status;
         }
+    }
+    if (watch.judging()) {  // the arguments pass, but there was no display
+        const CommandLine none = no_display(watch.reason());
+        std::fputs(none.error.c_str(), stderr);
+        return none.status;
     }
     QApplication::setApplicationName(QStringLiteral("Rockfling"));  // X11's WM_CLASS: "rockfling", "Rockfling"
     // The installed desktop entry's name: a Wayland compositor matches the
