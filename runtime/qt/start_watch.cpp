@@ -100,6 +100,13 @@ std::string first_words(Watch& w, const QString& fatal) {
 void hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) platform_failed(text);
     Watch& w = watch();
+    // Asked to end the program at a warning (or a critical message), Qt
+    // does so as this returns: shown now, it would never be shown at all.
+    if ((type == QtWarningMsg && qEnvironmentVariableIsSet("QT_FATAL_WARNINGS")) ||
+        (type == QtCriticalMsg && qEnvironmentVariableIsSet("QT_FATAL_CRITICALS"))) {
+        w.previous(type, context, text);
+        return;
+    }
     const std::lock_guard<std::mutex> lock(w.mutex);
     w.held.push_back(
         Held{type, copied(context.file), copied(context.function), copied(context.category), context.line, text});
