@@ -86,7 +86,7 @@ program="$work/prefix/bin/rockfling"
 [ -x "$program" ] || fail "program not executable"
 
 # --help and --version answer with no display at all.
-nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE)
 "${nodisplay[@]}" "$program" --version >"$work/out" 2>"$work/err" || fail "--version exited $?"
 version="$(cat "$work/out")"
 [[ "$version" =~ ^rockfling\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed: $version"
@@ -112,6 +112,20 @@ for arg in --foo -x level1; do
   [ ! -s "$work/out" ] || fail "'$arg' wrote to stdout"
   [ "$(wc -l <"$work/err")" -eq 1 ] && grep -qF -- "'$arg'" "$work/err" || fail "'$arg': $(cat "$work/err")"
 done
+# With no display at all the same is refused, Qt still taking its own
+# options; with nothing to refuse, one line says there is no display.
+for arg in --foo level1; do
+  status=0
+  "${nodisplay[@]}" XDG_RUNTIME_DIR="$work/runtime" "$program" -style fusion "$arg" >"$work/out" 2>"$work/err" || status=$?
+  [ "$status" -eq 2 ] || fail "'$arg' with no display exited $status, not 2"
+  [ "$(wc -l <"$work/err")" -eq 1 ] && grep -qF -- "'$arg'" "$work/err" || fail "'$arg' with no display: $(cat "$work/err")"
+done
+status=0
+"${nodisplay[@]}" XDG_RUNTIME_DIR="$work/runtime" "$program" -style fusion >"$work/out" 2>"$work/err" || status=$?
+[ "$status" -eq 1 ] || fail "with no display the game exited $status, not 1"
+[ ! -s "$work/out" ] || fail "with no display the game wrote to stdout"
+[ "$(wc -l <"$work/err")" -eq 1 ] && grep -q '^rockfling: no display could be opened' "$work/err" ||
+  fail "with no display: $(cat "$work/err")"
 
 # Every file names the same version.
 number="${version#rockfling }"

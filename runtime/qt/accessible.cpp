@@ -7,7 +7,6 @@
 #include <QAccessibleTextInterface>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
 #include <algorithm>
@@ -16,6 +15,7 @@
 
 #include "runtime/forms/picture_box.h"
 #include "runtime/qt/button_widget.h"
+#include "runtime/qt/convert.h"
 #include "runtime/qt/form_widget.h"
 #include "runtime/qt/label_view.h"
 #include "runtime/qt/painted_view.h"
@@ -102,7 +102,7 @@ public:
     }
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name) return {};
-        return QString::fromStdString(view_.control().accessible_name());
+        return to_qstring(view_.control().accessible_name());
     }
     void setText(QAccessible::Text, const QString&) override {}
     // Where the window paints it, in screen coordinates.
@@ -346,16 +346,6 @@ void install_accessibility() {
 
 namespace {
 
-// The window the game speaks from: the active one of the game's windows,
-// else the last one shown.
-FormWidget* speaking_window() {
-    if (auto* active = qobject_cast<FormWidget*>(QApplication::activeWindow())) return active;
-    FormWidget* found = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* form = qobject_cast<FormWidget*>(w); form && form->isVisible() && form->form()) found = form;
-    return found;
-}
-
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // Where Qt has no announcement: a notification belonging to the window, not
 // among its controls, that shows with the sentence as its name (a screen
@@ -427,7 +417,7 @@ private:
 
 void announce_to_assistive_technology(const QString& text) {
     if (!accessibility_active()) return;
-    FormWidget* window = speaking_window();
+    FormWidget* window = game_window();
     if (!window) return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(window, text);

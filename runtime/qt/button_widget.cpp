@@ -38,7 +38,7 @@ void ButtonWidget::sync(Aspect what) {
 // Qt tells assistive technology of every new caption, and a hidden control
 // tells it nothing: a hidden button takes its caption when it is shown.
 void ButtonWidget::show_caption() {
-    if (c_.visible()) setText(QString::fromStdString(c_.caption()));
+    if (c_.visible()) setText(to_qstring(c_.caption()));
 }
 
 // Return and Enter click the focused button at once, as players expect of

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "runtime/qt/button_widget.h"
+#include "runtime/qt/convert.h"
 #include "runtime/qt/form_widget.h"
 #include "runtime/qt/label_view.h"
 #include "runtime/qt/picture_view.h"
@@ -23,8 +24,8 @@ QtFormView::QtFormView(Form& form) : form_(form) {
     const WindowDesign& d = form.design();
     auto* w = new FormWidget(form);
     window_ = w;
-    w->setObjectName(QString::fromUtf8(d.name.data(), qsizetype(d.name.size())));
-    w->setWindowTitle(QString::fromUtf8(d.caption.data(), qsizetype(d.caption.size())));
+    w->setObjectName(to_qstring(d.name));
+    w->setWindowTitle(to_qstring(d.caption));
     if (d.frame == Frame::None) w->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     if (d.back != kDefaultColor) {
         QPalette pal = w->palette();
@@ -32,8 +33,7 @@ QtFormView::QtFormView(Form& form) : form_(form) {
         w->setPalette(pal);
         w->setAutoFillBackground(true);
     }
-    if (!d.icon.empty())
-        w->setWindowIcon(QIcon(QStringLiteral(":/") + QString::fromUtf8(d.icon.data(), qsizetype(d.icon.size()))));
+    if (!d.icon.empty()) w->setWindowIcon(QIcon(QStringLiteral(":/") + to_qstring(d.icon)));
     w->resize(to_px(d.client_width), to_px(d.client_height));
     if (!d.enabled) w->setEnabled(false);
     if (d.centred) {
@@ -80,9 +80,9 @@ QtFormView::QtFormView(Form& form) : form_(form) {
             views_.push_back(std::move(view));
         }
         if (widget) {
-            widget->setObjectName(QString::fromStdString(c.name()));
+            widget->setObjectName(to_qstring(c.name()));
             if (const std::string name = c.accessible_name(); !name.empty())
-                widget->setAccessibleName(QString::fromStdString(name));
+                widget->setAccessibleName(to_qstring(name));
             // Its own pointer: the window's cross-hair is for the pictures.
             widget->setCursor(Qt::ArrowCursor);
             if (c.design().tab_index >= 0) tab_cycle[c.design().tab_index] = widget;

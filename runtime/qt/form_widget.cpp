@@ -1,5 +1,6 @@
 #include "runtime/qt/form_widget.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
@@ -44,6 +45,14 @@ const QCursor& cross_hair(qreal dpr) {
 }
 
 }  // namespace
+
+FormWidget* game_window() {
+    if (auto* active = qobject_cast<FormWidget*>(QApplication::activeWindow())) return active;
+    FormWidget* found = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<FormWidget*>(w); form && form->isVisible() && form->form()) found = form;
+    return found;
+}
 
 FormWidget::FormWidget(Form& form) : form_(&form) {
     setMouseTracking(true);

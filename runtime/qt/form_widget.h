@@ -113,4 +113,11 @@ private:
     bool cross_ = false;  // the cross-hair is the window's pointer
 };
 
+// The game's window of the moment, for a message box to open over and for
+// the game to speak from: the active window when it is one of the game's,
+// else one of the game's windows that shows and still has its form; none
+// while no window of the game shows (then a box, or nothing, is active).
+// Windows are told by their kind, never by their names.
+FormWidget* game_window();
+
 }  // namespace rf

@@ -12,8 +12,10 @@
 
 #include "runtime/forms/runtime.h"
 #include "runtime/qt/accessible.h"
+#include "runtime/qt/convert.h"
 #include "runtime/qt/form_view.h"
 #include "runtime/qt/form_widget.h"
+#include "runtime/qt/start_watch.h"
 #include "runtime/qt/window_retirement.h"
 #include "runtime/services/command_line.h"
 
@@ -58,17 +60,11 @@ void QtHost::message_box(std::string_view title, std::string_view text) {
                             Qt::NoModifier);
         QApplication::sendEvent(bar, &release);
     }
-    // Over the game's active window; when a box follows a box (then a box,
-    // or no window, is active for a moment), over the game's window that
-    // shows. Windows are told by their kind, never by their names.
-    QWidget* owner = QApplication::activeWindow();
-    if (!qobject_cast<FormWidget*>(owner)) {
-        owner = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && qobject_cast<FormWidget*>(w)) owner = w;
-    }
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromUtf8(title.data(), qsizetype(title.size())),
-                                QString::fromUtf8(text.data(), qsizetype(text.size())), QMessageBox::Ok, owner);
+    // Over the game's window: when a box follows a box, a box (or no
+    // window) is active for a moment, and the box opens over the game's
+    // window that shows.
+    auto* box =
+        new QMessageBox(QMessageBox::NoIcon, to_qstring(title), to_qstring(text), QMessageBox::Ok, game_window());
     box->setEscapeButton(QMessageBox::Ok);
     box->setDefaultButton(QMessageBox::Ok);
     box->exec();
@@ -77,7 +73,7 @@ void QtHost::message_box(std::string_view title, std::string_view text) {
 
 void QtHost::announce(std::string_view text) {
     if (!accessibility_active()) return;  // nobody to tell: not even the text is made
-    announce_to_assistive_technology(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    announce_to_assistive_technology(to_qstring(text));
 }
 
 void QtHost::end() {
@@ -92,13 +88,20 @@ namespace {
 // command line is refused before any window opens.
 int run_application(int argc, char** argv, bool refuse_left,
                     const std::function<std::shared_ptr<void>(Runtime&)>& start) {
+    StartWatch watch(argc, argv, refuse_left);
     QApplication app(argc, argv);  // takes Qt's own options out of argc and argv
+    watch.started();
     if (refuse_left) {
         const CommandLine left = read_arguments_left(argc, argv);
         if (!left.run) {
             std::fputs(left.error.c_str(), stderr);
             return left.status;
         }
+    }
+    if (watch.judging()) {  // the arguments pass, but there was no display
+        const CommandLine none = no_display(watch.reason());
+        std::fputs(none.error.c_str(), stderr);
+        return none.status;
     }
     QApplication::setApplicationName(QStringLiteral("Rockfling"));  // X11's WM_CLASS: "rockfling", "Rockfling"
     // The installed desktop entry's name: a Wayland compositor matches the

@@ -38,13 +38,15 @@ private:
 // argv and leaves the rest alone), lets `start` build the program (what it
 // returns is kept alive until the event loop has ended, and destroyed before
 // the application) and runs the event loop until the program ends. Returns
-// the process's exit status.
+// the process's exit status. Where Qt's platform cannot start (no display),
+// the program ends with one line and status 1 (start_watch.h).
 int run_qt_program(int argc, char** argv, const std::function<std::shared_ptr<void>(Runtime&)>& start);
 
 // The same for a program that takes no arguments of its own: --help and
 // --version are answered before Qt starts (they need no display), and
 // whatever Qt leaves of the command line is refused with one line on
-// standard error and status 2, before any window opens.
+// standard error and status 2, before any window opens, with a display or
+// without one.
 int run_program(int argc, char** argv, std::string_view version,
                 const std::function<std::shared_ptr<void>(Runtime&)>& start);
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "runtime/qt/convert.h"
 #include "runtime/qt/pixels.h"
 
 namespace rf {
@@ -72,7 +73,7 @@ std::shared_ptr<const Image> Image::load(std::string_view name) {
     if (auto it = cache.find(name); it != cache.end())
         if (auto alive = it->second.lock()) return alive;
 
-    const QString path = QStringLiteral(":/") + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    const QString path = QStringLiteral(":/") + to_qstring(name);
     auto pixels = std::make_unique<Pixels>();
     pixels->one_path = path;
     const int dot = path.lastIndexOf(u'.');

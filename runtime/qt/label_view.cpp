@@ -9,7 +9,7 @@
 namespace rf {
 
 LabelView::LabelView(FormWidget& window, Label& c)
-    : PaintedView(window, c), text_(QString::fromStdString(c.caption())), font_(to_qfont(c.design().font)) {
+    : PaintedView(window, c), text_(to_qstring(c.caption())), font_(to_qfont(c.design().font)) {
     const ControlRow& row = c.design();
     if (row.back != kDefaultColor) back_ = to_qcolor(row.back);
     if (row.fore != kDefaultColor) fore_ = to_qcolor(row.fore);
@@ -28,7 +28,7 @@ void LabelView::paint(QPainter& p) const {
 
 bool LabelView::take_content(Aspect what) {
     if (what != Aspect::Caption) return false;
-    const QString old = std::exchange(text_, QString::fromStdString(static_cast<const Label&>(c_).caption()));
+    const QString old = std::exchange(text_, to_qstring(static_cast<const Label&>(c_).caption()));
     if (accessibility_active()) tell_caption(*this, old);
     return true;
 }

@@ -1,18 +1,13 @@
 // A horizontal scroll bar on the Qt side: a real QScrollBar kept in step with
-// its control. Tracking is off, so a drag raises one Change, on release.
+// its control, painted by its own style (scroll_bar_style.h). Tracking is
+// off, so a drag raises one Change, on release.
 #pragma once
 
-#include <QColor>
-#include <QPalette>
 #include <QScrollBar>
 
 #include "runtime/forms/scroll_bar.h"
 
 namespace rf {
-
-// The colour of a focused push button's outline, which the scroll bar's
-// focus outline shares.
-QColor focus_outline(const QPalette& palette);
 
 class ScrollBarWidget final : public QScrollBar, public ControlView {
     Q_OBJECT

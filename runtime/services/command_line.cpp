@@ -72,6 +72,21 @@ CommandLine read_arguments_left(std::span<const std::string_view> args) {
     return CommandLine{};
 }
 
+CommandLine no_display(std::string_view reason) {
+    CommandLine c;
+    c.run = false;
+    c.status = 1;
+    c.error = std::string(program) + ": no display could be opened";
+    // Its first line only, without the blanks around it.
+    reason = reason.substr(0, reason.find('\n'));
+    const std::size_t first = reason.find_first_not_of(" \t\r");
+    reason = first == std::string_view::npos ? std::string_view() : reason.substr(first);
+    reason = reason.substr(0, reason.find_last_not_of(" \t\r") + 1);
+    if (!reason.empty()) c.error += " (" + std::string(reason) + ")";
+    c.error += "\n";
+    return c;
+}
+
 CommandLine read_command_line(int argc, const char* const* argv, std::string_view version) {
     const std::vector<std::string_view> args = after_program_name(argc, argv);
     return read_command_line(std::span<const std::string_view>(args), version);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/qt/accessible.h"
+#include "runtime/qt/convert.h"
 #include "runtime/qt/form_view.h"
 
 namespace rf {
@@ -61,7 +62,7 @@ void TestHost::message_box(std::string_view title, std::string_view text) {
 
 void TestHost::announce(std::string_view text) {
     announcements.emplace_back(text);
-    if (widgets_) announce_to_assistive_technology(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    if (widgets_) announce_to_assistive_technology(to_qstring(text));
 }
 
 void TestHost::advance(std::int64_t ms) {

@@ -1,5 +1,6 @@
 #include "runtime/testing/views.h"
 
+#include "runtime/qt/convert.h"
 #include "runtime/qt/form_view.h"
 #include "runtime/qt/painted_view.h"
 
@@ -10,8 +11,7 @@ QtFormView* qt_view_of(const Form& form) { return dynamic_cast<QtFormView*>(form
 QWidget* widget_of(const Control& control) {
     const QtFormView* view = qt_view_of(control.form());
     QWidget* window = view ? view->window() : nullptr;
-    return window ? window->findChild<QWidget*>(QString::fromStdString(control.name()), Qt::FindDirectChildrenOnly)
-                  : nullptr;
+    return window ? window->findChild<QWidget*>(to_qstring(control.name()), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 QRect painted_rect(const Control& control) {

@@ -118,6 +118,34 @@ struct Launch {
     std::string_view error;   // the whole standard error
 };
 
+// Runs the probe on `args` with `env` and checks what it did: a normal end
+// (no signal), its status, and its output and error streams. An expected
+// text that ends in "..." is the start of the stream's text; on standard
+// error, of its one line.
+void expect_launch(const Launch& r, const QProcessEnvironment& env) {
+    const std::string line = r.args.join(' ').toStdString();
+    QProcess probe;
+    probe.setProcessEnvironment(env);
+    probe.start(ROCKFLING_OPTIONS_PROBE, r.args);
+    ASSERT_TRUE(probe.waitForFinished(30000)) << line;
+    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit) << line;
+    EXPECT_EQ(probe.exitCode(), r.status) << line;
+    auto expect_text = [&line](const std::string& got, std::string_view expected, const char* stream) {
+        if (expected.ends_with("...")) {
+            const std::string_view start = expected.substr(0, expected.size() - 3);
+            EXPECT_EQ(got.substr(0, start.size()), start) << line << " (" << stream << ")";
+            if (std::string_view(stream) == "stderr") {
+                EXPECT_TRUE(got.ends_with('\n') && got.find('\n') == got.size() - 1)
+                    << line << " (not one line): " << got;
+            }
+        } else {
+            EXPECT_EQ(got, expected) << line << " (" << stream << ")";
+        }
+    };
+    expect_text(probe.readAllStandardOutput().toStdString(), r.output, "stdout");
+    expect_text(probe.readAllStandardError().toStdString(), r.error, "stderr");
+}
+
 TEST(CommandLine, QtTakesItsOwnOptionsAndTheRestIsRefused) {
     const std::string_view plain = "platform=offscreen style=fusion direction=ltr session=\n";
     const Launch runs[] = {
@@ -147,32 +175,59 @@ TEST(CommandLine, QtTakesItsOwnOptionsAndTheRestIsRefused) {
         // start here, is never loaded.
         {{"-platform", "xcb", "--version"}, 0, "rockfling 9.8.7\n", ""},
         {{"foo", "--help"}, 0, "Usage: rockfling ...", ""},
+        // What Qt says while it starts is held until it has started, then
+        // shown as Qt would show it.
+        {{"-style", "nosuch"},
+         0,
+         plain,
+         "QApplication: invalid style override 'nosuch' passed, ignoring it.\n\tAvailable styles: Windows, Fusion\n"},
     };
     QTemporaryDir runtime_dir;
     ASSERT_TRUE(runtime_dir.isValid());
-    for (const auto& r : runs) {
-        const std::string line = r.args.join(' ').toStdString();
-        QProcess probe;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_RUNTIME_DIR", runtime_dir.path());
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("QT_STYLE_OVERRIDE", "fusion");  // whatever the platform's default; -style wins over it
-        env.remove("DISPLAY");
-        env.remove("WAYLAND_DISPLAY");
-        probe.setProcessEnvironment(env);
-        probe.start(ROCKFLING_OPTIONS_PROBE, r.args);
-        ASSERT_TRUE(probe.waitForFinished(30000)) << line;
-        EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit) << line;
-        EXPECT_EQ(probe.exitCode(), r.status) << line;
-        const std::string out = probe.readAllStandardOutput().toStdString();
-        if (r.output.ends_with("...")) {
-            const std::string_view start = r.output.substr(0, r.output.size() - 3);
-            EXPECT_EQ(out.substr(0, start.size()), start) << line;
-        } else {
-            EXPECT_EQ(out, r.output) << line;
-        }
-        EXPECT_EQ(probe.readAllStandardError().toStdString(), r.error) << line;
-    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", runtime_dir.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("QT_STYLE_OVERRIDE", "fusion");  // whatever the platform's default; -style wins over it
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    for (const auto& r : runs) expect_launch(r, env);
+}
+
+// From a console with no display at all, where Qt's platform cannot start:
+// Qt still decides which options are its own, a refused argument is
+// refused as with a display, and otherwise one line says that there is no
+// display; never Qt's own lines, never a signal.
+TEST(CommandLine, WithNoDisplayArgumentsAreJudgedAndOneLineSaysSo) {
+    const std::string_view no_display = "rockfling: no display could be opened...";
+    const Launch runs[] = {
+        {{}, 1, "", no_display},
+        {{"--"}, 1, "", no_display},
+        {{"-reverse"}, 1, "", no_display},
+        {{"-style", "fusion", "-session", "abc", "--"}, 1, "", no_display},
+        {{"-platform", "xcb"}, 1, "", no_display},
+        {{"-platform", "nosuch"}, 1, "", no_display},
+        {{"foo"}, 2, "", "rockfling: unexpected argument 'foo' (try --help)\n"},
+        {{"--frobnicate"}, 2, "", "rockfling: unknown option '--frobnicate' (try --help)\n"},
+        {{"-style", "fusion", "foo"}, 2, "", "rockfling: unexpected argument 'foo' (try --help)\n"},
+        {{"-platform", "xcb", "-x"}, 2, "", "rockfling: unknown option '-x' (try --help)\n"},
+        {{"foo", "--"}, 2, "", "rockfling: unexpected argument 'foo' (try --help)\n"},
+        {{"-style"}, 2, "", "rockfling: unknown option '-style' (try --help)\n"},
+        // Qt's words while it judges are not shown.
+        {{"-style", "nosuch", "foo"}, 2, "", "rockfling: unexpected argument 'foo' (try --help)\n"},
+        {{"--", "-reverse"}, 2, "", "rockfling: unexpected argument '-reverse' (try --help)\n"},
+        {{"--help"}, 0, "Usage: rockfling ...", ""},
+        {{"--version"}, 0, "rockfling 9.8.7\n", ""},
+        // A platform that needs no display starts as ever.
+        {{"-platform", "offscreen"}, 0, "platform=offscreen style=fusion direction=ltr session=\n", ""},
+        {{"-platform", "offscreen", "foo"}, 2, "", "rockfling: unexpected argument 'foo' (try --help)\n"},
+    };
+    QTemporaryDir runtime_dir;
+    ASSERT_TRUE(runtime_dir.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", runtime_dir.path());
+    env.insert("QT_STYLE_OVERRIDE", "fusion");
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"}) env.remove(name);
+    for (const auto& r : runs) expect_launch(r, env);
 }
 
 }  // namespace

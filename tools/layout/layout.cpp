@@ -38,8 +38,6 @@
 
 namespace {
 
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 const char* kind_name(rf::Kind k) {
     switch (k) {
         case rf::Kind::Picture: return "picture";
@@ -63,8 +61,8 @@ QJsonArray flag_names(unsigned flags) {
 }
 
 QString caption_of(const rf::Control& c) {
-    if (const auto* l = dynamic_cast<const rf::Label*>(&c)) return QString::fromStdString(l->caption());
-    if (const auto* b = dynamic_cast<const rf::Button*>(&c)) return QString::fromStdString(b->caption());
+    if (const auto* l = dynamic_cast<const rf::Label*>(&c)) return rf::to_qstring(l->caption());
+    if (const auto* b = dynamic_cast<const rf::Button*>(&c)) return rf::to_qstring(b->caption());
     return {};
 }
 
@@ -104,22 +102,22 @@ QJsonObject window_of(rf::Runtime& rt, const rf::WindowDesign& design) {
     for (const auto& c : form.controls()) {
         const QRect r = rf::to_px_rect(*c);
         QJsonObject row{
-            {"name", QString::fromStdString(c->name())},
+            {"name", rf::to_qstring(c->name())},
             {"kind", QString::fromLatin1(kind_name(c->kind()))},
             {"flags", flag_names(c->design().flags)},
         };
         if (c->kind() != rf::Kind::Timer) {
             row["rect"] = json_rect(r);
             row["caption"] = caption_of(*c);
-            row["accessible_name"] = QString::fromStdString(c->accessible_name());
+            row["accessible_name"] = rf::to_qstring(c->accessible_name());
             row["tab_index"] = c->design().tab_index;
         }
         if (auto* bar = dynamic_cast<rf::ScrollBar*>(c.get())) row["parts"] = scroll_bar_parts(*bar);
         controls.append(row);
     }
     return QJsonObject{
-        {"name", text(design.name)},
-        {"caption", text(design.caption)},
+        {"name", rf::to_qstring(design.name)},
+        {"caption", rf::to_qstring(design.caption)},
         {"client", QJsonArray{rf::to_px(design.client_width), rf::to_px(design.client_height)}},
         {"controls", controls},
     };
@@ -143,7 +141,7 @@ int main(int argc, char** argv) {
     QJsonObject windows;
     for (const rf::WindowDesign* d :
          {&rockfling::kSplashDesign, &rockfling::kMainWindowDesign, &rockfling::kVehiclesLibraryDesign})
-        windows[text(d->name)] = window_of(rt, *d);
+        windows[rf::to_qstring(d->name)] = window_of(rt, *d);
 
     QFile out(QString::fromLocal8Bit(argv[1]));
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
