@@ -46,16 +46,16 @@ bool Control::contains(float x, float y) const {
 void Control::changed(Aspect what) {
     if (!view_) return;
     Runtime& rt = form_.runtime();
-    if (rt.depth() == 0) {
+    if (rt.handler_depth() == 0) {
         view_->sync(what);  // outside any handler: show it now
         return;
     }
-    if (stale_ == 0) rt.defer_view(*this);
-    stale_ |= 1u << static_cast<unsigned>(what);
+    if (stale_aspects_ == 0) rt.defer_view(*this);
+    stale_aspects_ |= 1u << static_cast<unsigned>(what);
 }
 
 void Control::flush_view() {
-    unsigned stale = std::exchange(stale_, 0u);
+    unsigned stale = std::exchange(stale_aspects_, 0u);
     if (!view_) return;
     for (unsigned aspect = 0; stale != 0; ++aspect, stale >>= 1)
         if (stale & 1u) view_->sync(static_cast<Aspect>(aspect));

@@ -81,7 +81,7 @@ private:
     float left_, top_, width_, height_;
     bool visible_;
     ControlView* view_ = nullptr;
-    unsigned stale_ = 0;  // aspects changed inside a handler, not yet shown
+    unsigned stale_aspects_ = 0;  // aspects changed inside a handler, not yet shown
 };
 
 }  // namespace rf

@@ -9,10 +9,10 @@ void Runtime::dispatch(const std::function<void()>& handler) {
     if (ended_ || !handler) return;
     struct Depth {
         Runtime& rt;
-        explicit Depth(Runtime& r) : rt(r) { ++rt.depth_; }
+        explicit Depth(Runtime& r) : rt(r) { ++rt.handler_depth_; }
         ~Depth() {
             rt.flush_views();
-            if (--rt.depth_ == 0) rt.collect();
+            if (--rt.handler_depth_ == 0) rt.collect();
         }
     } depth(*this);
     handler();
@@ -20,7 +20,7 @@ void Runtime::dispatch(const std::function<void()>& handler) {
 
 void Runtime::retire(std::unique_ptr<Form> form) {
     retired_.push_back(std::move(form));
-    if (depth_ == 0) collect();
+    if (handler_depth_ == 0) collect();
 }
 
 void Runtime::collect() {

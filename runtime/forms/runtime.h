@@ -39,7 +39,8 @@ public:
 
     void end();
     bool ended() const { return ended_; }
-    int depth() const { return depth_; }
+    // How many handlers are running, one inside another; 0 outside any.
+    int handler_depth() const { return handler_depth_; }
 
     // Views catch up with their controls when a handler returns and before
     // a message box opens, once per control however often it changed.
@@ -52,7 +53,7 @@ private:
 
     Host& host_;
     bool ended_ = false;
-    int depth_ = 0;
+    int handler_depth_ = 0;
     int boxes_open_ = 0;
     // Before retired_, so it outlives it: a retired window, destroyed, takes
     // its controls out of stale_views_.

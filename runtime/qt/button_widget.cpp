@@ -7,7 +7,7 @@
 
 namespace rf {
 
-ButtonWidget::ButtonWidget(QWidget* parent, Button& c) : QPushButton(parent), c_(c) {
+ButtonWidget::ButtonWidget(QWidget* parent, Button& c) : QPushButton(parent), control_(c) {
     setAutoDefault(false);
     setDefault(false);
     setFont(to_qfont(c.design().font));
@@ -17,20 +17,20 @@ ButtonWidget::ButtonWidget(QWidget* parent, Button& c) : QPushButton(parent), c_
     setGeometry(to_px_rect(c));
     setVisible(c.visible());
     QObject::connect(this, &QPushButton::clicked, this, [this] {
-        Button& b = c_;
+        Button& b = control_;
         deliver(b, [&b] { b.click(); });
     });
 }
 
 void ButtonWidget::sync(Aspect what) {
     switch (what) {
-        case Aspect::Geometry: setGeometry(to_px_rect(c_)); break;
+        case Aspect::Geometry: setGeometry(to_px_rect(control_)); break;
         case Aspect::Visible:
-            setVisible(c_.visible());
+            setVisible(control_.visible());
             show_caption();
             break;
         case Aspect::Caption: show_caption(); break;
-        case Aspect::Enabled: setEnabled(c_.enabled()); break;
+        case Aspect::Enabled: setEnabled(control_.enabled()); break;
         default: break;
     }
 }
@@ -38,7 +38,7 @@ void ButtonWidget::sync(Aspect what) {
 // Qt tells assistive technology of every new caption, and a hidden control
 // tells it nothing: a hidden button takes its caption when it is shown.
 void ButtonWidget::show_caption() {
-    if (c_.visible()) setText(to_qstring(c_.caption()));
+    if (control_.visible()) setText(to_qstring(control_.caption()));
 }
 
 // Return and Enter click the focused button at once, as players expect of

@@ -15,7 +15,7 @@ class ButtonWidget final : public QPushButton, public ControlView {
 public:
     ButtonWidget(QWidget* parent, Button& c);
     void sync(Aspect what) override;
-    Button& control() const { return c_; }
+    Button& control() const { return control_; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -23,7 +23,7 @@ protected:
 private:
     void show_caption();
 
-    Button& c_;
+    Button& control_;
 };
 
 }  // namespace rf

@@ -61,25 +61,25 @@ FormWidget::FormWidget(Form& form) : form_(&form) {
 
 void FormWidget::detach() {
     form_ = nullptr;
-    painted_.clear();
+    painted_views_.clear();
     pressed_ = nullptr;
     children_changed();
 }
 
 void FormWidget::set_painted(std::vector<PaintedView*> views) {
-    painted_ = std::move(views);
+    painted_views_ = std::move(views);
     children_changed();
 }
 
 void FormWidget::invalidate(const QRect& area) {
     const QRect r = area & rect();
     if (r.isEmpty() || !isVisible()) return;
-    for (QRect& d : dirty_)
+    for (QRect& d : dirty_rects_)
         if (d.intersects(r)) {
             d |= r;
             return;
         }
-    dirty_.push_back(r);
+    dirty_rects_.push_back(r);
     if (!repaint_timer_.isActive()) repaint_timer_.start(0, Qt::PreciseTimer, this);
 }
 
@@ -93,11 +93,11 @@ void FormWidget::invalidate_moved(const QRect& old, const QRect& now) {
 }
 
 void FormWidget::paintEvent(QPaintEvent* e) {
-    if (painted_.empty()) return;
+    if (painted_views_.empty()) return;
     const QRect area = e->rect();
     QPainter p(this);
     // The last row first, so that the first one ends up on top.
-    for (auto it = painted_.rbegin(); it != painted_.rend(); ++it) {
+    for (auto it = painted_views_.rbegin(); it != painted_views_.rend(); ++it) {
         const PaintedView& v = **it;
         if (v.shown() && area.intersects(v.rect())) v.paint(p);
     }
@@ -107,14 +107,14 @@ void FormWidget::timerEvent(QTimerEvent* e) {
     if (e->timerId() != repaint_timer_.timerId()) return QWidget::timerEvent(e);
     repaint_timer_.stop();
     // The window may have shrunk meanwhile.
-    if (dirty_.size() == 1) {
-        if (const QRect r = dirty_.front() & rect(); !r.isEmpty()) repaint(r);
+    if (dirty_rects_.size() == 1) {
+        if (const QRect r = dirty_rects_.front() & rect(); !r.isEmpty()) repaint(r);
     } else {
         QRegion area;
-        for (const QRect& r : dirty_) area += r & rect();
+        for (const QRect& r : dirty_rects_) area += r & rect();
         if (!area.isEmpty()) repaint(area);
     }
-    dirty_.clear();
+    dirty_rects_.clear();
 }
 
 void FormWidget::resizeEvent(QResizeEvent* e) {
@@ -149,7 +149,7 @@ void FormWidget::closeEvent(QCloseEvent* e) {
 PaintedView* FormWidget::painted_at(QPoint p) const {
     // A button or scroll bar there has the mouse, or (disabled) swallows it.
     if (childAt(p)) return nullptr;
-    for (PaintedView* v : painted_)
+    for (PaintedView* v : painted_views_)
         if (v->shown() && v->rect().contains(p)) return v;
     return nullptr;
 }
@@ -168,22 +168,22 @@ void FormWidget::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void FormWidget::mouseMoveEvent(QMouseEvent* e) {
-    pointer_ = e->position().toPoint();
-    pointer_inside_ = rect().contains(pointer_);
+    pointer_at_ = e->position().toPoint();
+    pointer_inside_ = rect().contains(pointer_at_);
     update_pointer();
 }
 
 void FormWidget::enterEvent(QEnterEvent* e) {
-    pointer_ = e->position().toPoint();
+    pointer_at_ = e->position().toPoint();
     pointer_inside_ = true;
     update_pointer();
 }
 
 void FormWidget::update_pointer() {
-    const PaintedView* v = pointer_inside_ ? painted_at(pointer_) : nullptr;
+    const PaintedView* v = pointer_inside_ ? painted_at(pointer_at_) : nullptr;
     const bool cross = v && v->cross_pointer();
-    if (cross == cross_) return;
-    cross_ = cross;
+    if (cross == cross_hair_shown_) return;
+    cross_hair_shown_ = cross;
     if (cross)
         setCursor(cross_hair(devicePixelRatioF()));
     else
@@ -216,7 +216,7 @@ std::optional<QPoint> FormWidget::click_point(const PaintedView& view) const {
     QRegion open(view.rect() & rect());
     for (QObject* child : children())
         if (auto* w = qobject_cast<QWidget*>(child); w && !w->isHidden()) open -= w->geometry();
-    for (const PaintedView* v : painted_) {
+    for (const PaintedView* v : painted_views_) {
         if (v == &view) break;
         if (v->shown()) open -= v->rect();
     }
@@ -239,7 +239,7 @@ void FormWidget::click_later(PaintedView* view) {
         [this, view] {
             // Unless the window lost its controls meanwhile, or nothing of
             // it can be clicked any more.
-            if (std::find(painted_.begin(), painted_.end(), view) == painted_.end()) return;
+            if (std::find(painted_views_.begin(), painted_views_.end(), view) == painted_views_.end()) return;
             if (click_point(*view)) view->click();
         },
         Qt::QueuedConnection);

@@ -60,7 +60,7 @@ public:
     // Something painted changed there: the control under a resting pointer
     // may be another one now.
     void recheck_pointer(const QRect& old, const QRect& now) {
-        if (pointer_inside_ && (old.contains(pointer_) || now.contains(pointer_))) update_pointer();
+        if (pointer_inside_ && (old.contains(pointer_at_) || now.contains(pointer_at_))) update_pointer();
     }
 
     // What assistive technology finds in the window, in design order: every
@@ -102,15 +102,15 @@ private:
     void update_pointer();
 
     Form* form_;
-    std::vector<PaintedView*> painted_;
-    std::vector<QRect> dirty_;  // to repaint, apart or overlapping
+    std::vector<PaintedView*> painted_views_;
+    std::vector<QRect> dirty_rects_;  // to repaint, apart or overlapping
     QBasicTimer repaint_timer_;
     PaintedView* pressed_ = nullptr;  // the picture a left press went to, until its release
     std::vector<QAccessibleInterface*> accessible_children_;
     bool children_listed_ = false;
-    QPoint pointer_;
+    QPoint pointer_at_;
     bool pointer_inside_ = false;
-    bool cross_ = false;  // the cross-hair is the window's pointer
+    bool cross_hair_shown_ = false;  // the cross-hair is the window's pointer
 };
 
 // The game's window of the moment, for a message box to open over and for

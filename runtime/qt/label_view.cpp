@@ -13,7 +13,7 @@ LabelView::LabelView(FormWidget& window, Label& c)
     const ControlRow& row = c.design();
     if (row.back != kDefaultColor) back_ = to_qcolor(row.back);
     if (row.fore != kDefaultColor) fore_ = to_qcolor(row.fore);
-    if (row.flags & kWordWrap) flags_ |= Qt::TextWordWrap;
+    if (row.flags & kWordWrap) text_flags_ |= Qt::TextWordWrap;
 }
 
 void LabelView::paint(QPainter& p) const {
@@ -23,12 +23,12 @@ void LabelView::paint(QPainter& p) const {
     const QPalette& pal = window_.palette();  // in the window's current colour group
     p.setFont(font_);
     p.setPen(fore_.isValid() ? fore_ : pal.color(QPalette::WindowText));
-    window_.style()->drawItemText(&p, r, flags_, pal, window_.isEnabled(), text_, QPalette::NoRole);
+    window_.style()->drawItemText(&p, r, text_flags_, pal, window_.isEnabled(), text_, QPalette::NoRole);
 }
 
 bool LabelView::take_content(Aspect what) {
     if (what != Aspect::Caption) return false;
-    const QString old = std::exchange(text_, to_qstring(static_cast<const Label&>(c_).caption()));
+    const QString old = std::exchange(text_, to_qstring(static_cast<const Label&>(control_).caption()));
     if (accessibility_active()) tell_caption(*this, old);
     return true;
 }

@@ -27,7 +27,7 @@ private:
     QString text_;
     QFont font_;
     QColor back_, fore_;  // invalid: no fill, the window's text colour
-    int flags_ = Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight;
+    int text_flags_ = Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight;
 };
 
 }  // namespace rf

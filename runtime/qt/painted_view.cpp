@@ -8,7 +8,7 @@ namespace rf {
 
 PaintedView::PaintedView(FormWidget& window, Control& c)
     : window_(window),
-      c_(c),
+      control_(c),
       rect_(to_px_rect(c)),
       shown_(c.visible()),
       decorative_((c.design().flags & kDecorative) != 0) {}
@@ -20,7 +20,7 @@ PaintedView::~PaintedView() {
 void PaintedView::sync(Aspect what) {
     switch (what) {
         case Aspect::Geometry: {
-            const QRect now = to_px_rect(c_);
+            const QRect now = to_px_rect(control_);
             if (now == rect_) return;
             const QRect old = std::exchange(rect_, now);
             if (!shown_) return;
@@ -29,8 +29,8 @@ void PaintedView::sync(Aspect what) {
             break;
         }
         case Aspect::Visible: {
-            if (shown_ == c_.visible()) return;
-            shown_ = c_.visible();
+            if (shown_ == control_.visible()) return;
+            shown_ = control_.visible();
             window_.invalidate(rect_);
             window_.recheck_pointer(rect_, rect_);
             if (!decorative_) window_.children_changed();

@@ -21,7 +21,7 @@ public:
     PaintedView(FormWidget& window, Control& c);
     ~PaintedView() override;
 
-    Control& control() const { return c_; }
+    Control& control() const { return control_; }
     const QRect& rect() const { return rect_; }
     bool shown() const { return shown_; }
 
@@ -52,7 +52,7 @@ protected:
     virtual bool take_content(Aspect what) = 0;
 
     FormWidget& window_;
-    Control& c_;
+    Control& control_;
 
 private:
     QRect rect_;

@@ -12,10 +12,10 @@ PictureView::PictureView(FormWidget& window, PictureBox& c)
     : PaintedView(window, c),
       picture_(c.picture()),
       stretch_(c.stretch()),
-      cross_((c.design().flags & kCrossPointer) != 0) {}
+      cross_pointer_((c.design().flags & kCrossPointer) != 0) {}
 
 void PictureView::click() {
-    auto& c = static_cast<PictureBox&>(c_);
+    auto& c = static_cast<PictureBox&>(control_);
     deliver(c, [&c] { c.click(); });
 }
 
@@ -59,7 +59,7 @@ void PictureView::paint(QPainter& p) const {
 
 bool PictureView::take_content(Aspect what) {
     if (what != Aspect::Picture) return false;
-    picture_ = static_cast<const PictureBox&>(c_).picture();
+    picture_ = static_cast<const PictureBox&>(control_).picture();
     return true;
 }
 

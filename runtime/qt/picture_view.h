@@ -11,7 +11,7 @@ public:
     PictureView(FormWidget& window, PictureBox& c);
 
     bool clickable() const override { return true; }
-    bool cross_pointer() const override { return cross_; }
+    bool cross_pointer() const override { return cross_pointer_; }
     void click() override;
     void paint(QPainter& p) const override;
 
@@ -21,7 +21,7 @@ protected:
 private:
     PictureRef picture_;
     bool stretch_;
-    bool cross_;
+    bool cross_pointer_;
 };
 
 }  // namespace rf

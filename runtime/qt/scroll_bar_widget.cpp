@@ -18,7 +18,7 @@ QPointer<QScrollBar> g_pressed_bar;
 
 QScrollBar* ScrollBarWidget::pressed() { return g_pressed_bar.data(); }
 
-ScrollBarWidget::ScrollBarWidget(QWidget* parent, ScrollBar& c) : QScrollBar(Qt::Horizontal, parent), c_(c) {
+ScrollBarWidget::ScrollBarWidget(QWidget* parent, ScrollBar& c) : QScrollBar(Qt::Horizontal, parent), control_(c) {
     auto* style = new ScrollBarStyle();  // over the application's style
     style->setParent(this);
     setStyle(style);
@@ -32,7 +32,7 @@ ScrollBarWidget::ScrollBarWidget(QWidget* parent, ScrollBar& c) : QScrollBar(Qt:
     setVisible(c.visible());
     QObject::connect(this, &QScrollBar::valueChanged, this, [this](int v) {
         if (syncing_) return;
-        ScrollBar& b = c_;
+        ScrollBar& b = control_;
         // Refused: the bar goes back to the level the game has.
         if (!deliver(b, [&b, v] { b.set_value(v); })) sync(Aspect::Value);
     });
@@ -44,11 +44,11 @@ ScrollBarWidget::~ScrollBarWidget() {
 
 void ScrollBarWidget::sync(Aspect what) {
     switch (what) {
-        case Aspect::Geometry: setGeometry(to_px_rect(c_)); break;
-        case Aspect::Visible: setVisible(c_.visible()); break;
+        case Aspect::Geometry: setGeometry(to_px_rect(control_)); break;
+        case Aspect::Visible: setVisible(control_.visible()); break;
         case Aspect::Value: {
             syncing_ = true;
-            setValue(c_.value());
+            setValue(control_.value());
             syncing_ = false;
             break;
         }
@@ -69,7 +69,7 @@ void ScrollBarWidget::mouseReleaseEvent(QMouseEvent* e) {
 // The keys step the way the level read-out grows: right, down and page down
 // go up a level; left, up and page up go down; Home and End jump to the ends.
 void ScrollBarWidget::keyPressEvent(QKeyEvent* e) {
-    int target = c_.value();
+    int target = control_.value();
     switch (e->key()) {
         case Qt::Key_Right:
         case Qt::Key_Down:
@@ -77,12 +77,12 @@ void ScrollBarWidget::keyPressEvent(QKeyEvent* e) {
         case Qt::Key_Left:
         case Qt::Key_Up:
         case Qt::Key_PageUp: target -= 1; break;
-        case Qt::Key_Home: target = c_.min(); break;
-        case Qt::Key_End: target = c_.max(); break;
+        case Qt::Key_Home: target = control_.min(); break;
+        case Qt::Key_End: target = control_.max(); break;
         default: QScrollBar::keyPressEvent(e); return;
     }
     e->accept();
-    ScrollBar& b = c_;
+    ScrollBar& b = control_;
     deliver(b, [&b, target] { b.set_value(target); });
 }
 

@@ -16,7 +16,7 @@ public:
     ScrollBarWidget(QWidget* parent, ScrollBar& c);
     ~ScrollBarWidget() override;
     void sync(Aspect what) override;
-    ScrollBar& control() const { return c_; }
+    ScrollBar& control() const { return control_; }
 
     // The scroll bar the mouse is pressing right now, if any: a modal box
     // opened from inside that press must release it first, or the bar's
@@ -29,7 +29,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    ScrollBar& c_;
+    ScrollBar& control_;
     bool syncing_ = false;
 };
 

@@ -1,6 +1,6 @@
 #include "artwork.h"
 
-#include "vehicles.h"
+#include "vehicle_drawing.h"
 
 #include <QFont>
 #include <QFontDatabase>

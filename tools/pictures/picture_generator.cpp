@@ -8,7 +8,7 @@
 
 #include "artwork.h"
 #include "picture_files.h"
-#include "vehicles.h"
+#include "vehicle_drawing.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,11 +1,11 @@
-// Trams and trains in side view, all drawn by one parameterised painter.
+// The design data of every vehicle the pictures show: trams and trains in
+// side view, each a set of parameters for the one painter in
+// vehicle_drawing.h.
 #pragma once
 
 #include <QColor>
 #include <QList>
 #include <QString>
-
-class QPainter;
 
 namespace pictures {
 
@@ -99,11 +99,5 @@ struct VehicleDesign {
 // pictures, and the small tram of the window icon.
 const QList<VehicleDesign>& vehicle_designs();
 const VehicleDesign& vehicle_design(const QString& name);
-
-// Draws `design` into the painter's current coordinate system (1x pixels),
-// whole and centred in its width x height frame: every part, collectors and
-// wheels included, stays at least one pixel inside the frame's edges and
-// reaches that close on at least two opposite sides.
-void draw_vehicle(QPainter& painter, const VehicleDesign& design);
 
 }  // namespace pictures
