@@ -24,7 +24,7 @@ QtFormView::QtFormView(Form& form) : form_(form) {
     auto* w = new FormWidget(form);
     window_ = w;
     w->setObjectName(QString::fromUtf8(d.name.data(), qsizetype(d.name.size())));
-    w->setWindowTitle(QString::fromUtf8(d.caption.data(), qsizetype(d.caption.size())));
+    w->setWindowTitle(QString::fromStdString(form.caption()));
     if (d.frame == Frame::None) w->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     if (d.back != kDefaultColor) {
         QPalette pal = w->palette();
