@@ -31,7 +31,7 @@ struct LiveGame {
     rf::QtHost host;
     rf::Runtime rt{host};
     rockfling::Game game{rt};
-    rockfling::MainWindow& w = open();
+    rockfling::MainWindow& window = open();
 
     rockfling::MainWindow& open() {
         game.frmTransport_Pelkor.show();  // create, Load, first Resize
@@ -63,19 +63,19 @@ void time_handler(benchmark::State& state, F&& handler, G&& between = &nothing_b
 // One movement tick of vehicle 1, in play (visible, step 50).
 void BM_MovementTick(benchmark::State& state) {
     LiveGame g;
-    g.w.imgCitadis.show();
+    g.window.imgCitadis.show();
     flush_events();
-    time_handler(state, [&] { g.w.tmrCitadis.tick(); });
+    time_handler(state, [&] { g.window.tmrCitadis.tick(); });
 }
 BENCHMARK(BM_MovementTick)->UseManualTime();
 
 // The same tick followed by the repaint it causes, as one frame of play.
 void BM_MovementTickAndPaint(benchmark::State& state) {
     LiveGame g;
-    g.w.imgCitadis.show();
+    g.window.imgCitadis.show();
     flush_events();
     for (auto _ : state) {
-        g.w.tmrCitadis.tick();
+        g.window.tmrCitadis.tick();
         QCoreApplication::processEvents();
     }
 }
@@ -96,11 +96,11 @@ BENCHMARK(BM_MovementTickHeadless);
 // A level change through the scroll bar, 1 and 2 in turn, all levels open.
 void BM_LevelChange(benchmark::State& state) {
     LiveGame g;
-    g.rt.dispatch(g.w.cmdAllLevels.on_click);
+    g.rt.dispatch(g.window.cmdAllLevels.on_click);
     int level = 1;
     time_handler(state, [&] {
         level = level == 1 ? 2 : 1;
-        g.w.hsbSpeed.set_value(level);
+        g.window.hsbSpeed.set_value(level);
     });
 }
 BENCHMARK(BM_LevelChange)->UseManualTime();
@@ -108,10 +108,10 @@ BENCHMARK(BM_LevelChange)->UseManualTime();
 // A hit on vehicle 1 whose target is out of reach, so the level never ends.
 void BM_Hit(benchmark::State& state) {
     LiveGame g;
-    g.w.imgCitadis.show();
-    g.w.lblTotalHitsCitadis.set_caption("30000");
+    g.window.imgCitadis.show();
+    g.window.lblTotalHitsCitadis.set_caption("30000");
     std::int16_t& hits = g.game.modVariablesPelkor.intHitsCitadis;
-    const auto hit = [&] { g.w.imgCitadis.click(); };
+    const auto hit = [&] { g.window.imgCitadis.click(); };
     const auto rewind = [&] {
         if (hits >= 29000) hits = 0;
     };
@@ -134,20 +134,20 @@ struct Listening {
 void BM_MovementTickListened(benchmark::State& state) {
     Listening listening;
     LiveGame g;
-    g.w.imgCitadis.show();
+    g.window.imgCitadis.show();
     flush_events();
-    time_handler(state, [&] { g.w.tmrCitadis.tick(); });
+    time_handler(state, [&] { g.window.tmrCitadis.tick(); });
 }
 BENCHMARK(BM_MovementTickListened)->UseManualTime();
 
 void BM_HitListened(benchmark::State& state) {
     Listening listening;
     LiveGame g;
-    g.w.imgCitadis.show();
-    g.w.lblTotalHitsCitadis.set_caption("30000");
+    g.window.imgCitadis.show();
+    g.window.lblTotalHitsCitadis.set_caption("30000");
     std::int16_t& hits = g.game.modVariablesPelkor.intHitsCitadis;
     time_handler(
-        state, [&] { g.w.imgCitadis.click(); },
+        state, [&] { g.window.imgCitadis.click(); },
         [&] {
             if (hits >= 29000) hits = 0;
         });

@@ -21,12 +21,14 @@ struct Level {
     bool two_vehicles;          // Start also sends out vehicle 2
 };
 
+inline constexpr int kLastLevel = 6;
+
 // Levels 1 to 6. Level 3 plays vehicle 1 at level 2's pace however it was
 // reached; its vehicle 2 only moves while mixing, as fast as the host allows.
 // One row per line, in columns, like the table it comes from. Each refusal
 // names the level to complete first by its ordinal.
 // clang-format off
-inline constexpr std::array<Level, 6> kLevels = {{
+inline constexpr std::array<Level, kLastLevel> kLevels = {{
     {"imgPix2",  "",         0, 20, 0, "6",  "",   "",                                              false},
     {"imgPix15", "imgPix1",  2, 17, 17, "4", "4",  RF_TEXT("Levels", "You haven't completed the first level yet."),   true},
     {"imgPix19", "",         3, 17, 1,  "10", "",  RF_TEXT("Levels", "You haven't completed the second level yet."),  false},
@@ -35,8 +37,6 @@ inline constexpr std::array<Level, 6> kLevels = {{
     {"imgPix4",  "imgPix20", 6, 1,  1,  "7",  "7", RF_TEXT("Levels", "You haven't completed the fifth level yet."),   true},
 }};
 // clang-format on
-
-inline constexpr int kLastLevel = 6;
 
 // The level's row, or null outside 1 to 6.
 inline const Level* level_row(int level) {

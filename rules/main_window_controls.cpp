@@ -6,8 +6,8 @@ namespace rockfling {
 
 namespace {
 template <class T>
-std::array<T*, 8> by_code(rf::Form& form, std::string_view prefix) {
-    std::array<T*, 8> out{};
+std::array<T*, dir::kCount> by_code(rf::Form& form, std::string_view prefix) {
+    std::array<T*, dir::kCount> out{};
     for (std::size_t code = 0; code < out.size(); ++code)
         out[code] = &form.get<T>(std::string(prefix) + std::to_string(code));
     return out;

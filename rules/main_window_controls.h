@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "rules/direction.h"
 #include "runtime/forms/button.h"
 #include "runtime/forms/form.h"
 #include "runtime/forms/label.h"
@@ -49,9 +50,9 @@ struct MainWindow {
     rf::Label& lblInstructions;
     // Indexed by direction code (rules/direction.h): cmdDir0 … cmdDir7,
     // imgGoCitadis0 … 7, imgGoSiemens0 … 7.
-    std::array<rf::Button*, 8> cmdDir;
-    std::array<rf::PictureBox*, 8> imgGoCitadis;
-    std::array<rf::PictureBox*, 8> imgGoSiemens;
+    std::array<rf::Button*, dir::kCount> cmdDir;
+    std::array<rf::PictureBox*, dir::kCount> imgGoCitadis;
+    std::array<rf::PictureBox*, dir::kCount> imgGoSiemens;
 };
 
 }  // namespace rockfling

@@ -9,14 +9,11 @@ namespace rockfling {
 
 namespace {
 
-constexpr std::int16_t kPlayStep = 50;
-constexpr std::int16_t kMixStep = 500;
-
 constexpr std::string_view kAdvance = "You did it! Advance to the next level.";
 constexpr std::string_view kFinished = "You've successfully completed Orvo Rockfling. Congratulations!";
 
-VehicleSlot slot_of(Play& p, Vehicle which) { return which == Vehicle::Citadis ? p.citadis() : p.siemens(); }
-Vehicle other(Vehicle which) { return which == Vehicle::Citadis ? Vehicle::Siemens : Vehicle::Citadis; }
+VehicleSlot slot_of(Play& p, Vehicle which) { return which == Vehicle::One ? p.vehicle1() : p.vehicle2(); }
+Vehicle other(Vehicle which) { return which == Vehicle::One ? Vehicle::Two : Vehicle::One; }
 
 // A counter has reached its target when it equals it. A change of level
 // keeps a running counter but may lower the target below it (5 hits against
@@ -25,34 +22,34 @@ Vehicle other(Vehicle which) { return which == Vehicle::Citadis ? Vehicle::Sieme
 bool reached(std::int16_t hits, double target) { return target > 0 && hits >= target; }
 
 // What a screen reader is told of a level the game chose: "Level 2".
-void announce_level(Play& p) { p.runtime.announce("Level " + std::to_string(p.w.hsbSpeed.value())); }
+void announce_level(Play& p) { p.runtime.announce("Level " + std::to_string(p.window.hsbSpeed.value())); }
 
 }  // namespace
 
 void on_vehicle_timer(Play& p, Vehicle which) {
     VehicleSlot slot = slot_of(p, which);
-    move_vehicle(p.runtime, p.w, slot, p.v.intStep);
+    move_vehicle(p.runtime, p.window, slot, p.state.intStep);
 }
 
 // The mix phase has no flag of its own: a tick that finds vehicle 1's timer
 // off begins it, the next tick (finding it on) ends it.
 void on_mix_timer(Play& p) {
-    MainWindow& w = p.w;
+    MainWindow& w = p.window;
     if (!w.tmrCitadis.enabled()) {
         w.cmdGo.set_enabled(false);
         w.lblCoverup1.show();
         w.lblCoverup2.show();
-        p.v.intStep = kMixStep;
+        p.state.intStep = kMixStep;
         w.tmrCitadis.set_enabled(true);
         w.tmrSiemens.set_enabled(true);
     } else {
         w.tmrCitadis.set_enabled(false);
         w.tmrSiemens.set_enabled(false);
-        p.v.intStep = kPlayStep;
+        p.state.intStep = kPlayStep;
         w.lblCoverup1.hide();
         w.lblCoverup2.hide();
         w.cmdGo.set_enabled(true);
-        VehicleSlot one = p.citadis(), two = p.siemens();
+        VehicleSlot one = p.vehicle1(), two = p.vehicle2();
         stop_vehicle(p.runtime, one);
         stop_vehicle(p.runtime, two);
         hide_all_indicators(w);
@@ -62,28 +59,28 @@ void on_mix_timer(Play& p) {
 }
 
 void on_start(Play& p) {
-    MainWindow& w = p.w;
+    MainWindow& w = p.window;
     w.lblInstructions.hide();
     const Level* level = level_row(w.hsbSpeed.value());
     const bool two = level && level->two_vehicles;
-    VehicleSlot one = p.citadis();
+    VehicleSlot one = p.vehicle1();
     start_vehicle(p.runtime, one);
     if (two) {
-        VehicleSlot second = p.siemens();
+        VehicleSlot second = p.vehicle2();
         start_vehicle(p.runtime, second);
     }
 }
 
 void on_stop(Play& p) {
-    VehicleSlot one = p.citadis(), two = p.siemens();
+    VehicleSlot one = p.vehicle1(), two = p.vehicle2();
     stop_vehicle(p.runtime, one);
     stop_vehicle(p.runtime, two);
-    p.w.tmrMix.set_enabled(true);  // the next tick scatters them again
-    hide_all_indicators(p.w);
+    p.window.tmrMix.set_enabled(true);  // the next tick scatters them again
+    hide_all_indicators(p.window);
 }
 
 void on_level_change(Play& p) {
-    MainWindow& w = p.w;
+    MainWindow& w = p.window;
     w.lblSpeed.set_caption(rf::str(w.hsbSpeed.value()));
     const Level* level = level_row(w.hsbSpeed.value());
     if (!level) return;
@@ -93,8 +90,8 @@ void on_level_change(Play& p) {
     w.imgCitadis.set_picture(p.library_picture(level->picture1));
     if (!level->picture2.empty()) w.imgSiemens.set_picture(p.library_picture(level->picture2));
 
-    if (p.v.intLevelsOpen >= level->needs_open) {
-        p.v.intStep = kPlayStep;
+    if (p.state.intLevelsOpen >= level->needs_open) {
+        p.state.intStep = kPlayStep;
         if (level->period1 > 0) w.tmrCitadis.set_interval(level->period1);
         if (!level->target1.empty()) w.lblTotalHitsCitadis.set_caption(level->target1);
         if (level->period2 > 0) w.tmrSiemens.set_interval(level->period2);
@@ -110,7 +107,7 @@ void on_level_change(Play& p) {
 }
 
 void on_vehicle_click(Play& p, Vehicle which) {
-    MainWindow& w = p.w;
+    MainWindow& w = p.window;
     VehicleSlot shot = slot_of(p, which);
     VehicleSlot partner = slot_of(p, other(which));
 
@@ -133,7 +130,7 @@ void on_vehicle_click(Play& p, Vehicle which) {
         w.tmrMix.set_enabled(true);
         hide_all_indicators(w);
         p.runtime.message_box(kAdvance);
-        p.v.intLevelsOpen = rf::cint(p.v.intLevelsOpen + 1.0);
+        p.state.intLevelsOpen = rf::cint(p.state.intLevelsOpen + 1.0);
         w.hsbSpeed.set_value(w.hsbSpeed.value() + 1);  // applies the next level at once
         announce_level(p);
         reset_hits(shot);

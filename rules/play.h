@@ -20,18 +20,18 @@ namespace rockfling {
 
 struct Play {
     rf::Runtime& runtime;
-    MainWindow& w;
-    ModVariablesPelkor& v;
+    MainWindow& window;
+    ModVariablesPelkor& state;
     // A picture of the vehicle library window, by control name.
     std::function<rf::PictureRef(std::string_view)> library_picture;
     // Refused levels whose fall-back is under way (they nest).
     int refusals = 0;
 
-    VehicleSlot citadis() { return citadis_slot(w, v); }
-    VehicleSlot siemens() { return siemens_slot(w, v); }
+    VehicleSlot vehicle1() { return vehicle1_slot(window, state); }
+    VehicleSlot vehicle2() { return vehicle2_slot(window, state); }
 };
 
-enum class Vehicle { Citadis, Siemens };
+enum class Vehicle { One, Two };
 
 void on_vehicle_timer(Play& p, Vehicle which);  // tmrCitadis / tmrSiemens Timer
 void on_mix_timer(Play& p);                     // tmrMix Timer

@@ -6,14 +6,16 @@
 
 namespace rockfling {
 
-VehicleSlot citadis_slot(MainWindow& w, ModVariablesPelkor& v) {
-    return {w.imgCitadis,     w.tmrCitadis,     w.lblHitsCitadis,   w.lblTotalHitsCitadis, w.imgGoCitadis,
-            v.intHitsCitadis, v.intRollCitadis, v.intNewDirCitadis, v.intDirCitadis};
+VehicleSlot vehicle1_slot(MainWindow& window, ModVariablesPelkor& state) {
+    return {window.imgCitadis,          window.tmrCitadis,      window.lblHitsCitadis,
+            window.lblTotalHitsCitadis, window.imgGoCitadis,    state.intHitsCitadis,
+            state.intRollCitadis,       state.intNewDirCitadis, state.intDirCitadis};
 }
 
-VehicleSlot siemens_slot(MainWindow& w, ModVariablesPelkor& v) {
-    return {w.imgSiemens,     w.tmrSiemens,     w.lblHitsSiemens,   w.lblTotalHitsSiemens, w.imgGoSiemens,
-            v.intHitsSiemens, v.intRollSiemens, v.intNewDirSiemens, v.intDirSiemens};
+VehicleSlot vehicle2_slot(MainWindow& window, ModVariablesPelkor& state) {
+    return {window.imgSiemens,          window.tmrSiemens,      window.lblHitsSiemens,
+            window.lblTotalHitsSiemens, window.imgGoSiemens,    state.intHitsSiemens,
+            state.intRollSiemens,       state.intNewDirSiemens, state.intDirSiemens};
 }
 
 namespace {
@@ -29,15 +31,15 @@ void light(VehicleSlot& slot, int code) {
     if (code >= 0 && code < dir::kCount) slot.imgGo[static_cast<std::size_t>(code)]->show();
 }
 
-// The move of one tick in direction d. Diagonals change Top first and Left
+// The move of one tick in the given heading. Diagonals change Top first and Left
 // second.
-void step_in_direction(rf::PictureBox& img, int d, std::int16_t s) {
-    const double diag = s * 0.9;
-    switch (d) {
-        case dir::kRight: shift_left(img, s); break;
-        case dir::kLeft: shift_left(img, -s); break;
-        case dir::kDown: shift_top(img, s); break;
-        case dir::kUp: shift_top(img, -s); break;
+void step_in_direction(rf::PictureBox& img, int heading, std::int16_t step) {
+    const double diag = step * 0.9;
+    switch (heading) {
+        case dir::kRight: shift_left(img, step); break;
+        case dir::kLeft: shift_left(img, -step); break;
+        case dir::kDown: shift_top(img, step); break;
+        case dir::kUp: shift_top(img, -step); break;
         case dir::kDownRight: shift_top(img, diag), shift_left(img, diag); break;
         case dir::kDownLeft: shift_top(img, diag), shift_left(img, -diag); break;
         case dir::kUpRight: shift_top(img, -diag), shift_left(img, diag); break;
@@ -48,7 +50,7 @@ void step_in_direction(rf::PictureBox& img, int d, std::int16_t s) {
 
 }  // namespace
 
-void move_vehicle(rf::Runtime& rt, const MainWindow& w, VehicleSlot& slot, std::int16_t s) {
+void move_vehicle(rf::Runtime& rt, const MainWindow& window, VehicleSlot& slot, std::int16_t step) {
     for (rf::PictureBox* arrow : slot.imgGo) arrow->hide();
 
     // Keep going (50 chances in 51) or turn to a candidate heading. The
@@ -56,37 +58,38 @@ void move_vehicle(rf::Runtime& rt, const MainWindow& w, VehicleSlot& slot, std::
     rt.randomize();
     slot.intRoll = rf::cint(rf::floor_of(rt.rnd() * 51));
     rt.randomize();
-    slot.intNewDir = rf::cint(rf::floor_of(rt.rnd() * 8));
+    slot.intNewDir = rf::cint(rf::floor_of(rt.rnd() * dir::kCount));
 
     rf::PictureBox& img = slot.img;
     if (slot.intRoll < 50) {
-        step_in_direction(img, slot.intDir, s);
+        step_in_direction(img, slot.intDir, step);
         light(slot, slot.intDir);
     } else {
         // A turning tick always drops by one step and shows the down arrow;
         // the new heading shows from the next tick on.
         slot.intDir = slot.intNewDir;
-        shift_top(img, s);
+        shift_top(img, step);
         light(slot, dir::kDown);
     }
 
     // Bounce: the first rule that holds, every value read afresh.
-    const std::int16_t twice = rf::cint(2.0 * s);
+    const std::int16_t twice = rf::cint(2.0 * step);
     const auto single = [](double x) { return static_cast<float>(x); };
-    if (img.top() < single(240.0 + w.imgStripTop.height()) && img.left() < 240) {
+    if (img.top() < single(240.0 + window.imgStripTop.height()) && img.left() < 240) {
         slot.intDir = dir::kDownRight;  // out of the top-left corner
-        shift_top(img, s * 1.4);
-        shift_left(img, s * 1.4);
-    } else if (img.top() < w.imgStripTop.height()) {
+        shift_top(img, step * 1.4);
+        shift_left(img, step * 1.4);
+    } else if (img.top() < window.imgStripTop.height()) {
         slot.intDir = dir::kDown;
         shift_top(img, twice);
-    } else if (img.top() > single(static_cast<double>(w.form.height()) - img.height() - w.imgStripBottom.height())) {
+    } else if (img.top() >
+               single(static_cast<double>(window.form.height()) - img.height() - window.imgStripBottom.height())) {
         slot.intDir = dir::kUp;
         shift_top(img, -twice);
     } else if (img.left() < 0) {
         slot.intDir = dir::kRight;
         shift_left(img, twice);
-    } else if (img.left() > single(static_cast<double>(w.form.width()) - img.width())) {
+    } else if (img.left() > single(static_cast<double>(window.form.width()) - img.width())) {
         slot.intDir = dir::kLeft;
         shift_left(img, -twice);
     }
@@ -117,9 +120,9 @@ void start_vehicle(rf::Runtime& rt, VehicleSlot& slot) {
     if (entering) rt.announce(slot.img.accessible_name() + " in play");
 }
 
-void hide_all_indicators(MainWindow& w) {
-    for (rf::PictureBox* arrow : w.imgGoCitadis) arrow->hide();
-    for (rf::PictureBox* arrow : w.imgGoSiemens) arrow->hide();
+void hide_all_indicators(MainWindow& window) {
+    for (rf::PictureBox* arrow : window.imgGoCitadis) arrow->hide();
+    for (rf::PictureBox* arrow : window.imgGoSiemens) arrow->hide();
 }
 
 }  // namespace rockfling

@@ -72,8 +72,8 @@ protected:
 
     MainWindow& w() { return game.main(); }
     ModVariablesPelkor& v() { return game.modVariablesPelkor; }
-    VehicleSlot vehicle1() { return citadis_slot(w(), v()); }
-    VehicleSlot vehicle2() { return siemens_slot(w(), v()); }
+    VehicleSlot vehicle1() { return vehicle1_slot(w(), v()); }
+    VehicleSlot vehicle2() { return vehicle2_slot(w(), v()); }
     rf::PictureRef library(std::string_view control) { return game.library_picture(control); }
 
     int lit_arrows() { return lit(w().imgGoCitadis) + lit(w().imgGoSiemens); }

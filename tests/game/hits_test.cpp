@@ -70,11 +70,11 @@ TEST_F(HitsTest, SixthHitOnLevelOneCompletesItAndOpensLevelTwo) {
 class FirstToFinishTest : public HitsTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(FirstToFinishTest, OnLevelTwoTheFirstToReachItsTargetLeavesAndTheLastCompletes) {
-    const bool siemens_first = GetParam();
+    const bool vehicle2_first = GetParam();
     play(2, 2);
     host.boxes.clear();
-    VehicleSlot first = siemens_first ? vehicle2() : vehicle1();
-    VehicleSlot last = siemens_first ? vehicle1() : vehicle2();
+    VehicleSlot first = vehicle2_first ? vehicle2() : vehicle1();
+    VehicleSlot last = vehicle2_first ? vehicle1() : vehicle2();
 
     shoot_times(last.img, 2);
     shoot_times(first.img, 4);

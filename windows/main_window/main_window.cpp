@@ -3,6 +3,7 @@
 #include <string>
 
 #include "rules/direction.h"
+#include "rules/levels.h"
 #include "rules/play.h"
 #include "windows/game.h"
 
@@ -18,7 +19,7 @@ void on_load(Game& g, MainWindow& w) {
     v.intHitsCitadis = 0;
     v.intHitsSiemens = 0;
     v.intLevelsOpen = 1;
-    v.intStep = 50;
+    v.intStep = kPlayStep;
     v.intDirCitadis = dir::kLeft;
     v.intDirSiemens = dir::kLeft;
 }
@@ -52,19 +53,19 @@ void bind_main_window(Game& g, MainWindow& w) {
     };
     w.cmdExit.on_click = [&g] { g.runtime.end(); };
 
-    w.tmrCitadis.on_timer = [play] { on_vehicle_timer(*play, Vehicle::Citadis); };
-    w.tmrSiemens.on_timer = [play] { on_vehicle_timer(*play, Vehicle::Siemens); };
+    w.tmrCitadis.on_timer = [play] { on_vehicle_timer(*play, Vehicle::One); };
+    w.tmrSiemens.on_timer = [play] { on_vehicle_timer(*play, Vehicle::Two); };
     w.tmrMix.on_timer = [play] { on_mix_timer(*play); };
     w.cmdGo.on_click = [play] { on_start(*play); };
     w.cmdStop.on_click = [play] { on_stop(*play); };
     w.hsbSpeed.on_change = [play] { on_level_change(*play); };
-    w.imgCitadis.on_click = [play] { on_vehicle_click(*play, Vehicle::Citadis); };
-    w.imgSiemens.on_click = [play] { on_vehicle_click(*play, Vehicle::Siemens); };
+    w.imgCitadis.on_click = [play] { on_vehicle_click(*play, Vehicle::One); };
+    w.imgSiemens.on_click = [play] { on_vehicle_click(*play, Vehicle::Two); };
 
     // Developer buttons: hidden in the design and never shown by the game.
     for (std::size_t code = 0; code < w.cmdDir.size(); ++code)
         w.cmdDir[code]->on_click = [&g, code] { g.modVariablesPelkor.intDirCitadis = static_cast<std::int16_t>(code); };
-    w.cmdAllLevels.on_click = [&g] { g.modVariablesPelkor.intLevelsOpen = 6; };
+    w.cmdAllLevels.on_click = [&g] { g.modVariablesPelkor.intLevelsOpen = kLastLevel; };
     w.cmdGoCitadis.on_click = [&w] {
         w.imgCitadis.show();
         w.tmrCitadis.set_enabled(true);
