@@ -93,8 +93,15 @@ namespace {
 // command line is refused before any window opens.
 int run_application(int argc, char** argv, bool refuse_left, QtTranslations* translations,
                     const std::function<std::shared_ptr<void>(Runtime&)>& start) {
-    QApplication app(argc, argv);                              // takes Qt's own options out of argc and argv
-    if (translations) translations->install_in_application();  // Qt's own texts too
+    QApplication app(argc, argv);  // takes Qt's own options out of argc and argv
+    // Qt's own texts in the player's language too, while the application lives.
+    struct InApplication {
+        QtTranslations* translations;
+        ~InApplication() {
+            if (translations) translations->remove_from_application();
+        }
+    } in_application{translations};
+    if (translations) translations->install_in_application();
     if (refuse_left) {
         const CommandLine left = read_arguments_left(argc, argv);
         if (!left.run) {

@@ -19,11 +19,14 @@ QString catalogue_path(const QString& language) {
 
 }  // namespace
 
-QtTranslations::~QtTranslations() {
-    if (in_application_) {
-        QCoreApplication::removeTranslator(&game_);
-        QCoreApplication::removeTranslator(&qt_);
-    }
+QtTranslations::~QtTranslations() { remove_from_application(); }
+
+void QtTranslations::remove_from_application() {
+    if (!in_application_) return;
+    in_application_ = false;
+    if (!QCoreApplication::instance()) return;
+    QCoreApplication::removeTranslator(&game_);
+    QCoreApplication::removeTranslator(&qt_);
 }
 
 bool QtTranslations::load(const QStringList& languages) {

@@ -31,9 +31,10 @@ public:
     std::string find(const char* context, const char* source, const char* disambiguation, int n) const override;
 
     // Once the application exists: Qt's own texts (the OK button) and
-    // QCoreApplication::translate follow the same language. Undone when
-    // this object goes.
+    // QCoreApplication::translate follow the same language, until taken out
+    // (before the application goes).
     void install_in_application();
+    void remove_from_application();
 
 private:
     QTranslator game_, qt_;
