@@ -98,8 +98,8 @@ argument. Les options que prend tout programme Qt sont aussi acceptées, dont
         <source>%1: %2 of %3 hits</source>
         <extracomment>Told to a screen reader after a hit: %1 is the vehicle&apos;s name (&quot;Vehicle 1&quot;), %2 the hits made, %3 the hits to make, which chooses the form.</extracomment>
         <translation>
-            <numerusform>%1 : %2 sur %3 touche</numerusform>
-            <numerusform>%1 : %2 sur %3 touches</numerusform>
+            <numerusform>%1 : %2 sur %3 tir</numerusform>
+            <numerusform>%1 : %2 sur %3 tirs</numerusform>
         </translation>
     </message>
 </context>

@@ -98,8 +98,8 @@ argomenti. Sono accettate anche le opzioni di ogni programma Qt, tra cui
         <source>%1: %2 of %3 hits</source>
         <extracomment>Told to a screen reader after a hit: %1 is the vehicle&apos;s name (&quot;Vehicle 1&quot;), %2 the hits made, %3 the hits to make, which chooses the form.</extracomment>
         <translation>
-            <numerusform>%1: %2 su %3 colpo</numerusform>
-            <numerusform>%1: %2 su %3 colpi</numerusform>
+            <numerusform>%1: %2 su %3 tiro</numerusform>
+            <numerusform>%1: %2 su %3 tiri</numerusform>
         </translation>
     </message>
 </context>

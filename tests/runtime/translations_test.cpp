@@ -120,7 +120,7 @@ TEST(Languages, TheHitSentenceTakesThePluralFormOfTheTarget) {
     for (const Case& c : {Case{"ru", 1, "%1: %2 из %3 попадания"}, Case{"ru", 3, "%1: %2 из %3 попаданий"},
                           Case{"ru", 21, "%1: %2 из %3 попадания"}, Case{"pl", 4, "%1: %2 z %3 trafień"},
                           Case{"pl", 1, "%1: %2 z %3 trafienia"}, Case{"de", 1, "%1: %2 von %3 Treffer"},
-                          Case{"de", 6, "%1: %2 von %3 Treffern"}, Case{"fr", 1, "%1 : %2 sur %3 touche"}}) {
+                          Case{"de", 6, "%1: %2 von %3 Treffern"}, Case{"fr", 1, "%1 : %2 sur %3 tir"}}) {
         rf::PlayerLanguage player({c.language});
         EXPECT_EQ(rf::translate("Play", "%1: %2 of %3 hits", nullptr, c.target), c.said)
             << c.language << " " << c.target;
