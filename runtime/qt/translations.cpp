@@ -35,14 +35,16 @@ bool QtTranslations::load(const QStringList& languages) {
         QString name = wanted.section(u'.', 0, 0).section(u'@', 0, 0);
         name.replace(u'-', u'_');
         const QString language = name.section(u'_', 0, 0).toLower();
+        if (const QString region = name.section(u'_', 1, 1); !region.isEmpty())
+            name = language + u'_' + region.toUpper();
         if (language.isEmpty() || language == QLatin1String("c") || language == QLatin1String("posix")) continue;
         if (language == QLatin1String("en")) return false;  // the game's own language
         for (const QString& candidate : {name, language}) {
             if (!QFile::exists(catalogue_path(candidate)) || !game_.load(catalogue_path(candidate))) continue;
             language_ = candidate;
             // Qt's own texts, where Qt has them in this language (a missing
-            // file leaves Qt's English).
-            // (QTranslator tries "qtbase_pt_BR", then "qtbase_pt".)
+            // file leaves Qt's English); QTranslator tries "qtbase_pt_BR",
+            // then "qtbase_pt".
             (void)qt_.load(QStringLiteral("qtbase_") + candidate, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
             return true;
         }

@@ -87,10 +87,10 @@ TEST(Languages, TheFirstLanguageTheGameSpeaksIsChosen) {
         QStringList desktop;
         QString chosen;  // empty: English
     };
-    for (const Case& c :
-         {Case{{"fr-FR"}, "fr"}, Case{{"fr_FR.UTF-8"}, "fr"}, Case{{"de-AT", "de"}, "de"}, Case{{"pt-BR"}, "pt_BR"},
-          Case{{"pt-PT", "es-ES"}, "es"}, Case{{"ru"}, "ru"}, Case{{"en-US", "fr-FR"}, ""}, Case{{"C"}, ""},
-          Case{{"ja-JP"}, ""}, Case{{"ja-JP", "nl-BE"}, "nl"}, Case{{}, ""}}) {
+    for (const Case& c : {Case{{"fr-FR"}, "fr"}, Case{{"fr_FR.UTF-8"}, "fr"}, Case{{"de-AT", "de"}, "de"},
+                          Case{{"pt-BR"}, "pt_BR"}, Case{{"pt_br.utf8"}, "pt_BR"}, Case{{"pt-PT", "es-ES"}, "es"},
+                          Case{{"ru"}, "ru"}, Case{{"en-US", "fr-FR"}, ""}, Case{{"C"}, ""}, Case{{"ja-JP"}, ""},
+                          Case{{"ja-JP", "nl-BE"}, "nl"}, Case{{}, ""}}) {
         rf::QtTranslations t;
         EXPECT_EQ(t.load(c.desktop), !c.chosen.isEmpty()) << c.desktop.join(u',').toStdString();
         EXPECT_EQ(t.language(), c.chosen) << c.desktop.join(u',').toStdString();
