@@ -67,12 +67,12 @@ argument. Les options que prend tout programme Qt sont aussi acceptées, dont
     <message>
         <source>You did it! Advance to the next level.</source>
         <extracomment>Message box after a completed level.</extracomment>
-        <translation>Bravo ! Passez au niveau suivant.</translation>
+        <translation>Bravo&#xa0;! Passez au niveau suivant.</translation>
     </message>
     <message>
         <source>You&apos;ve successfully completed Orvo Rockfling. Congratulations!</source>
         <extracomment>Message box after the last level. Orvo Rockfling is the game&apos;s hero.</extracomment>
-        <translation>Vous avez terminé Orvo Rockfling. Félicitations !</translation>
+        <translation>Vous avez terminé Orvo Rockfling. Félicitations&#xa0;!</translation>
     </message>
     <message>
         <source>Level %1</source>
@@ -196,7 +196,7 @@ argument. Les options que prend tout programme Qt sont aussi acceptées, dont
     <message>
         <source>Would you just love to vandalise some Public Transport, but don&apos;t want to get fined?  Well, then Orvo Rockfling is for you. Just click &apos;Start&apos; and aim you Super Rockfling at a vehicle and click to shoot!  It gets harder as you go along...</source>
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
-        <translation>Envie de vandaliser les transports publics sans prendre d&apos;amende ? Alors Orvo Rockfling est fait pour vous. Cliquez sur « Démarrer », visez un véhicule avec votre Super Rockfling et cliquez pour tirer ! Ça se corse au fil du jeu...</translation>
+        <translation>Envie de vandaliser les transports publics sans prendre d&apos;amende&#xa0;? Alors Orvo Rockfling est fait pour vous. Cliquez sur «&#xa0;Démarrer&#xa0;», visez un véhicule avec votre Super Rockfling et cliquez pour tirer&#xa0;! Ça se corse au fil du jeu...</translation>
     </message>
 </context>
 <context>
