@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "runtime/services/text.h"
+
 namespace rockfling {
 
 struct Level {
@@ -15,7 +17,7 @@ struct Level {
     int period2;                // tmrSiemens.Interval, ms
     std::string_view target1;   // lblTotalHitsCitadis caption
     std::string_view target2;   // lblTotalHitsSiemens caption
-    std::string_view refusal;   // shown while the level is not open
+    std::string_view refusal;   // shown while the level is not open (context "Levels")
     bool two_vehicles;          // Start also sends out vehicle 2
 };
 
@@ -23,15 +25,16 @@ inline constexpr int kLastLevel = 6;
 
 // Levels 1 to 6. Level 3 plays vehicle 1 at level 2's pace however it was
 // reached; its vehicle 2 only moves while mixing, as fast as the host allows.
-// One row per line, in columns, like the table it comes from.
+// One row per line, in columns, like the table it comes from. Each refusal
+// names the level to complete first by its ordinal.
 // clang-format off
 inline constexpr std::array<Level, kLastLevel> kLevels = {{
     {"imgPix2",  "",         0, 20, 0, "6",  "",   "",                                              false},
-    {"imgPix15", "imgPix1",  2, 17, 17, "4", "4",  "You haven't completed the first level yet.",   true},
-    {"imgPix19", "",         3, 17, 1,  "10", "",  "You haven't completed the second level yet.",  false},
-    {"imgPix3",  "imgPix16", 4, 1,  1,  "10", "10", "You haven't completed the third level yet.",  true},
-    {"imgPix21", "imgPix13", 5, 1,  1,  "3",  "3", "You haven't completed the fourth level yet.",  true},
-    {"imgPix4",  "imgPix20", 6, 1,  1,  "7",  "7", "You haven't completed the fifth level yet.",   true},
+    {"imgPix15", "imgPix1",  2, 17, 17, "4", "4",  RF_TEXT("Levels", "You haven't completed the first level yet."),   true},
+    {"imgPix19", "",         3, 17, 1,  "10", "",  RF_TEXT("Levels", "You haven't completed the second level yet."),  false},
+    {"imgPix3",  "imgPix16", 4, 1,  1,  "10", "10", RF_TEXT("Levels", "You haven't completed the third level yet."),  true},
+    {"imgPix21", "imgPix13", 5, 1,  1,  "3",  "3", RF_TEXT("Levels", "You haven't completed the fourth level yet."),  true},
+    {"imgPix4",  "imgPix20", 6, 1,  1,  "7",  "7", RF_TEXT("Levels", "You haven't completed the fifth level yet."),   true},
 }};
 // clang-format on
 

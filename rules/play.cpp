@@ -4,13 +4,22 @@
 
 #include "rules/levels.h"
 #include "runtime/services/convert.h"
+#include "runtime/services/text.h"
 
 namespace rockfling {
 
 namespace {
 
-constexpr std::string_view kAdvance = "You did it! Advance to the next level.";
-constexpr std::string_view kFinished = "You've successfully completed Orvo Rockfling. Congratulations!";
+// The boxes' texts and what a screen reader hears, in the player's language
+// (runtime/services/text.h).
+std::string advance_text() {
+    //: Message box after a completed level.
+    return rf::translate("Play", "You did it! Advance to the next level.");
+}
+std::string finished_text() {
+    //: Message box after the last level. Orvo Rockfling is the game's hero.
+    return rf::translate("Play", "You've successfully completed Orvo Rockfling. Congratulations!");
+}
 
 VehicleSlot slot_of(Play& p, Vehicle which) { return which == Vehicle::One ? p.vehicle1() : p.vehicle2(); }
 Vehicle other(Vehicle which) { return which == Vehicle::One ? Vehicle::Two : Vehicle::One; }
@@ -22,7 +31,10 @@ Vehicle other(Vehicle which) { return which == Vehicle::One ? Vehicle::Two : Veh
 bool reached(std::int16_t hits, double target) { return target > 0 && hits >= target; }
 
 // What a screen reader is told of a level the game chose: "Level 2".
-void announce_level(Play& p) { p.runtime.announce("Level " + std::to_string(p.window.hsbSpeed.value())); }
+void announce_level(Play& p) {
+    //: Told to a screen reader: the level the game chose. %1 is its number.
+    p.runtime.announce(rf::arg(rf::translate("Play", "Level %1"), {std::to_string(p.window.hsbSpeed.value())}));
+}
 
 }  // namespace
 
@@ -54,7 +66,8 @@ void on_mix_timer(Play& p) {
         stop_vehicle(p.runtime, two);
         hide_all_indicators(w);
         w.tmrMix.set_enabled(false);
-        p.runtime.announce("Ready");  // Start can be pressed again
+        //: Told to a screen reader when Start can be pressed again.
+        p.runtime.announce(rf::translate("Play", "Ready"));
     }
 }
 
@@ -97,7 +110,7 @@ void on_level_change(Play& p) {
         if (level->period2 > 0) w.tmrSiemens.set_interval(level->period2);
         if (!level->target2.empty()) w.lblTotalHitsSiemens.set_caption(level->target2);
     } else {
-        p.runtime.message_box(level->refusal);
+        p.runtime.message_box(rf::translate_text("Levels", level->refusal));
         // Runs this handler again, nested, one level down.
         ++p.refusals;
         w.hsbSpeed.set_value(w.hsbSpeed.value() - 1);
@@ -113,9 +126,14 @@ void on_vehicle_click(Play& p, Vehicle which) {
 
     shot.intHits = rf::cint(shot.intHits + 1.0);
     shot.lblHits.set_caption(rf::str(rf::val(rf::str(shot.intHits))));
-    // "Vehicle 1: 3 of 6 hits", as the read-out shows it.
-    p.runtime.announce(shot.img.accessible_name() + ": " + shot.lblHits.caption() + " of " +
-                       shot.lblTotalHits.caption() + " hits");
+    // "Vehicle 1: 3 of 6 hits", as the read-out shows it; the target chooses
+    // the plural form.
+    const std::string& target = shot.lblTotalHits.caption();
+    const int to_make = static_cast<int>(rf::val(target));
+    //: Told to a screen reader after a hit: %1 is the vehicle's name ("Vehicle
+    //: 1"), %2 the hits made, %3 the hits to make, which chooses the form.
+    const std::string said = rf::translate("Play", "%1: %2 of %3 hits", nullptr, to_make);
+    p.runtime.announce(rf::arg(said, {shot.img.accessible_name(), shot.lblHits.caption(), target}));
     if (!reached(shot.intHits, rf::val(shot.lblTotalHits.caption()))) return;
 
     leave_play(p.runtime, shot);
@@ -129,14 +147,14 @@ void on_vehicle_click(Play& p, Vehicle which) {
     if (w.hsbSpeed.value() < kLastLevel) {
         w.tmrMix.set_enabled(true);
         hide_all_indicators(w);
-        p.runtime.message_box(kAdvance);
+        p.runtime.message_box(advance_text());
         p.state.intLevelsOpen = rf::cint(p.state.intLevelsOpen + 1.0);
         w.hsbSpeed.set_value(w.hsbSpeed.value() + 1);  // applies the next level at once
         announce_level(p);
         reset_hits(shot);
     } else if (w.hsbSpeed.value() == kLastLevel) {
         hide_all_indicators(w);
-        p.runtime.message_box(kFinished);
+        p.runtime.message_box(finished_text());
         w.hsbSpeed.set_value(1);
         announce_level(p);
         reset_hits(shot);

@@ -3,6 +3,7 @@
 #include "rules/direction.h"
 #include "runtime/forms/runtime.h"
 #include "runtime/services/convert.h"
+#include "runtime/services/text.h"
 
 namespace rockfling {
 
@@ -103,7 +104,8 @@ void reset_hits(VehicleSlot& slot) {
 void leave_play(rf::Runtime& rt, VehicleSlot& slot) {
     if (!slot.img.visible()) return;
     slot.img.hide();
-    rt.announce(slot.img.accessible_name() + " leaves play");
+    //: Told to a screen reader: %1 is the vehicle's name ("Vehicle 1").
+    rt.announce(rf::arg(rf::translate("Play", "%1 leaves play"), {slot.img.accessible_name()}));
 }
 
 void stop_vehicle(rf::Runtime& rt, VehicleSlot& slot) {
@@ -117,7 +119,8 @@ void start_vehicle(rf::Runtime& rt, VehicleSlot& slot) {
     slot.img.show();
     slot.tmr.set_enabled(true);
     reset_hits(slot);
-    if (entering) rt.announce(slot.img.accessible_name() + " in play");
+    //: Told to a screen reader: %1 is the vehicle's name ("Vehicle 1").
+    if (entering) rt.announce(rf::arg(rf::translate("Play", "%1 in play"), {slot.img.accessible_name()}));
 }
 
 void hide_all_indicators(MainWindow& window) {

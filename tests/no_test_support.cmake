@@ -2,7 +2,7 @@
 #   cmake -DNM=<nm> -DFILES="<program>;<library>" -P no_test_support.cmake
 # Each file must list its symbols (rf::QtHost among them, or a stripped file
 # would pass whatever it held) and none of what only tests link.
-set(forbidden "rf::TestHost" "rf::SimTimerEngine" "rf::ScriptedRandom" "rf::widget_of" "rf::painted_rect"
+set(forbidden "rf::TestHost" "rf::PseudoLanguage" "rf::SimTimerEngine" "rf::ScriptedRandom" "rf::widget_of" "rf::painted_rect"
     "rf::qt_view_of" "rockfling::testing::")
 foreach(file ${FILES})
   execute_process(COMMAND ${NM} -C ${file} OUTPUT_VARIABLE symbols RESULT_VARIABLE status ERROR_VARIABLE errors)

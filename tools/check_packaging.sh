@@ -227,7 +227,7 @@ for pattern in "Liberation Sans" "DejaVu Sans:bold" "DejaVu Sans Condensed"; do
 done
 
 # In a Wayland session Qt runs the game natively with its Wayland plugin.
-[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland" ] || fail "package Recommends: $(dpkg-deb -f "$deb" Recommends)"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland, qt6-translations-l10n" ] || fail "package Recommends: $(dpkg-deb -f "$deb" Recommends)"
 
 # lintian must say nothing at all: no error, warning, or anything else it
 # shows by default. As root it would add a note about running as root, so

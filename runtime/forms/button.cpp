@@ -1,9 +1,13 @@
 #include "runtime/forms/button.h"
 
+#include "runtime/forms/form.h"
+
 namespace rf {
 
 Button::Button(Form& form, const ControlRow& row)
-    : Control(form, row), caption_(row.caption), enabled_((row.flags & kDisabled) == 0) {}
+    : Control(form, row),
+      caption_(shown_text(form.design(), row.caption, row.flags)),
+      enabled_((row.flags & kDisabled) == 0) {}
 
 void Button::set_caption(std::string_view text) {
     if (text == caption_) return;

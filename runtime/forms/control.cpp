@@ -82,7 +82,7 @@ std::string Control::accessible_name() const {
             if (name.ends_with(':')) name = trimmed(name.substr(0, name.size() - 1));
             return std::string(name);
         }
-    return std::string(row_.accessible_name);
+    return shown_text(form_.design(), row_.accessible_name);
 }
 
 }  // namespace rf

@@ -57,7 +57,8 @@ public:
     // What assistive technology calls it, from the design: the current
     // caption of its labelling label without the trailing colon
     // ("Vehicle 1:" names "Vehicle 1"), else the design's explicit name;
-    // empty when the design names it neither way.
+    // empty when the design names it neither way. In the player's language,
+    // as the captions are.
     std::string accessible_name() const;
 
     void attach(ControlView* view) { view_ = view; }

@@ -32,6 +32,11 @@ enum Flag : unsigned {
     kWordWrap = 1u << 3,      // label text wraps at the label's width
     kCrossPointer = 1u << 4,  // the cross-hair mouse pointer over this control
     kDecorative = 1u << 5,    // a picture that means nothing: assistive technology skips it
+    // A label whose caption ends in a mark after a run of blanks (the hits
+    // read-out's slash, between the count and the target): only the words
+    // before the blanks are translated, and the mark stays where the
+    // design's English caption puts it, however long the translation.
+    kPinnedTail = 1u << 6,
 };
 
 struct ControlRow {
@@ -70,6 +75,18 @@ struct WindowDesign {
     std::string_view icon = {};  // asset name of the window icon, empty for none
     std::span<const ControlRow> controls;
 };
+
+// What a control's caption (or a window's title) shows in the player's
+// language: the design's English text looked up under the window's design
+// name (runtime/services/text.h). Blanks that lead the caption are layout,
+// not words: they stay, and the rest is translated; with kPinnedTail the
+// blanks and the mark that end it stay too. A text the catalogue lacks (a
+// number) shows as designed.
+std::string shown_text(const WindowDesign& design, std::string_view caption, unsigned flags = kNone);
+
+// Where a kPinnedTail caption's pinned part (its last run of blanks and the
+// mark) begins; the whole size when there is none.
+std::size_t pinned_tail_start(std::string_view caption);
 
 // Pictures and labels are painted beneath every button and scroll bar, so a
 // design shows as designed only if none of them comes before (above) a button

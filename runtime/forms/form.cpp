@@ -26,6 +26,7 @@ Form::Form(Runtime& runtime, const WindowDesign& design)
     : runtime_(runtime),
       design_(design),
       name_(design.name),
+      caption_(shown_text(design, design.caption)),
       client_width_(design.client_width),
       client_height_(design.client_height) {
     controls_.reserve(design.controls.size());

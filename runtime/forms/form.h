@@ -37,6 +37,8 @@ public:
     const WindowDesign& design() const { return design_; }
     Runtime& runtime() const { return runtime_; }
     const std::string& name() const { return name_; }
+    // The title bar's text, in the player's language.
+    const std::string& caption() const { return caption_; }
 
     // A control by its design name; a wrong name or kind is a programming error.
     template <class T>
@@ -86,6 +88,7 @@ private:
     Runtime& runtime_;
     const WindowDesign& design_;
     std::string name_;
+    std::string caption_;
     std::vector<std::unique_ptr<Control>> controls_;
     std::unique_ptr<FormView> view_;
     float client_width_, client_height_;

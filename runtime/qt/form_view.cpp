@@ -25,7 +25,7 @@ QtFormView::QtFormView(Form& form) : form_(form) {
     auto* w = new FormWidget(form);
     window_ = w;
     w->setObjectName(to_qstring(d.name));
-    w->setWindowTitle(to_qstring(d.caption));
+    w->setWindowTitle(to_qstring(form.caption()));
     if (d.frame == Frame::None) w->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     if (d.back != kDefaultColor) {
         QPalette pal = w->palette();

@@ -16,6 +16,7 @@
 #include "runtime/qt/form_view.h"
 #include "runtime/qt/form_widget.h"
 #include "runtime/qt/start_watch.h"
+#include "runtime/qt/translations.h"
 #include "runtime/qt/window_retirement.h"
 #include "runtime/services/command_line.h"
 
@@ -86,11 +87,19 @@ namespace {
 
 // `refuse_left`: the game takes no arguments, so whatever Qt leaves of the
 // command line is refused before any window opens.
-int run_application(int argc, char** argv, bool refuse_left,
+int run_application(int argc, char** argv, bool refuse_left, QtTranslations* translations,
                     const std::function<std::shared_ptr<void>(Runtime&)>& start) {
     StartWatch watch(argc, argv, refuse_left);
     QApplication app(argc, argv);  // takes Qt's own options out of argc and argv
     watch.started();
+    // Qt's own texts in the player's language too, while the application lives.
+    struct InApplication {
+        QtTranslations* translations;
+        ~InApplication() {
+            if (translations) translations->remove_from_application();
+        }
+    } in_application{translations};
+    if (translations) translations->install_in_application();
     if (refuse_left) {
         const CommandLine left = read_arguments_left(argc, argv);
         if (!left.run) {
@@ -134,18 +143,20 @@ int run_application(int argc, char** argv, bool refuse_left,
 }  // namespace
 
 int run_qt_program(int argc, char** argv, const std::function<std::shared_ptr<void>(Runtime&)>& start) {
-    return run_application(argc, argv, false, start);
+    return run_application(argc, argv, false, nullptr, start);
 }
 
 int run_program(int argc, char** argv, std::string_view version,
                 const std::function<std::shared_ptr<void>(Runtime&)>& start) {
+    // The desktop's language, for --help as for the windows.
+    PlayerLanguage language;
     const CommandLine command = read_command_line(argc, argv, version);
     if (!command.run) {
         std::fputs(command.output.c_str(), stdout);
         std::fputs(command.error.c_str(), stderr);
         return command.status;
     }
-    return run_application(argc, argv, true, start);
+    return run_application(argc, argv, true, &language.translations(), start);
 }
 
 }  // namespace rf

@@ -1,5 +1,6 @@
 #include "runtime/qt/label_view.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
 #include <utility>
@@ -23,7 +24,37 @@ void LabelView::paint(QPainter& p) const {
     const QPalette& pal = window_.palette();  // in the window's current colour group
     p.setFont(font_);
     p.setPen(fore_.isValid() ? fore_ : pal.color(QPalette::WindowText));
+    if (control_.design().flags & kPinnedTail) {
+        const std::string& caption = static_cast<const Label&>(control_).caption();
+        const std::size_t words = pinned_tail_start(caption);
+        const std::string_view designed = control_.design().caption;
+        if (words < caption.size() &&
+            std::string_view(caption).substr(words) == designed.substr(pinned_tail_start(designed)))
+            return paint_pinned(p, r, to_qstring(std::string_view(caption).substr(0, words)).size());
+    }
     window_.style()->drawItemText(&p, r, text_flags_, pal, window_.isEnabled(), text_, QPalette::NoRole);
+}
+
+// The words as translated; the mark as the design's own caption draws it,
+// clipped to the blanks before it, so that it lands on the very pixels the
+// English caption gives it at every scale (advances summed over one run
+// round differently from a run started at the mark).
+void LabelView::paint_pinned(QPainter& p, const QRect& r, qsizetype words) const {
+    const QPalette& pal = window_.palette();
+    QStyle* style = window_.style();
+    style->drawItemText(&p, r, text_flags_, pal, window_.isEnabled(), text_.left(words), QPalette::NoRole);
+    const std::string_view designed = control_.design().caption;
+    const std::size_t designed_words = pinned_tail_start(designed);
+    const QString english = to_qstring(designed);
+    const std::size_t mark = designed.find_last_of(' ') + 1;
+    const QFontMetricsF m(font_);
+    const qreal cut = r.left() + (m.horizontalAdvance(english.left(qsizetype(designed_words))) +
+                                  m.horizontalAdvance(english.left(qsizetype(mark)))) /
+                                     2;
+    p.save();
+    p.setClipRect(QRectF(cut, r.top(), r.right() + 1 - cut, r.height()), Qt::IntersectClip);
+    style->drawItemText(&p, r, text_flags_, pal, window_.isEnabled(), english, QPalette::NoRole);
+    p.restore();
 }
 
 bool LabelView::take_content(Aspect what) {

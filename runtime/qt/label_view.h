@@ -1,6 +1,8 @@
 // A label on the Qt side, painted by its window the way a plain-text QLabel
 // draws itself: top left, the design's font and colours, wrapped at the
-// label's width if the design says so.
+// label's width if the design says so. A caption with a pinned tail
+// (kPinnedTail) draws its words, then its mark where the design's English
+// caption draws it.
 #pragma once
 
 #include <QColor>
@@ -24,6 +26,8 @@ protected:
     bool take_content(Aspect what) override;
 
 private:
+    void paint_pinned(QPainter& p, const QRect& r, qsizetype words) const;
+
     QString text_;
     QFont font_;
     QColor back_, fore_;  // invalid: no fill, the window's text colour

@@ -2,35 +2,48 @@
 
 #include <vector>
 
+#include "runtime/services/text.h"
+
 namespace rf {
 
 namespace {
 
 constexpr std::string_view program = "rockfling";
 
-constexpr std::string_view help_text =
-    "Usage: rockfling [--help | --version] [Qt's options]\n"
-    "Rockfling, an arcade game: click the trams and trains that wander over the window.\n"
-    "\n"
-    "  -h, --help     print this help and exit\n"
-    "      --version  print the program's name and version and exit\n"
-    "\n"
-    "Without options the game starts; it is played with the mouse and takes no\n"
-    "arguments. The options every Qt program takes are taken here too, among\n"
-    "them -platform NAME, -style NAME, -reverse, -session ID, -display DISPLAY\n"
-    "and -qwindowgeometry GEOMETRY; anything else is refused.\n";
+// The help, in the player's language.
+std::string help_text() {
+    //: The answer to --help. Keep the option names, the program's name and
+    //: the layout (lines under 80 columns, the options' column).
+    return translate("CommandLine",
+                     "Usage: rockfling [--help | --version] [Qt's options]\n"
+                     "Rockfling, an arcade game: click the trams and trains that wander over the window.\n"
+                     "\n"
+                     "  -h, --help     print this help and exit\n"
+                     "      --version  print the program's name and version and exit\n"
+                     "\n"
+                     "Without options the game starts; it is played with the mouse and takes no\n"
+                     "arguments. The options every Qt program takes are taken here too, among\n"
+                     "them -platform NAME, -style NAME, -reverse, -session ID, -display DISPLAY\n"
+                     "and -qwindowgeometry GEOMETRY; anything else is refused.\n");
+}
 
-CommandLine refuse(std::string_view what, std::string_view arg) {
+// The one line that refuses `arg`, as an option or as an argument.
+CommandLine refuse(std::string_view arg, bool as_option) {
+    std::string line;
+    if (as_option)
+        //: Refuses a command-line option: %1 is the program's name, %2 the option.
+        line = translate("CommandLine", "%1: unknown option '%2' (try --help)");
+    else
+        //: Refuses a command-line argument: %1 is the program's name, %2 the argument.
+        line = translate("CommandLine", "%1: unexpected argument '%2' (try --help)");
     CommandLine c;
     c.run = false;
     c.status = 2;
-    c.error = std::string(program) + ": " + std::string(what) + " '" + std::string(arg) + "' (try --help)\n";
+    c.error = rf::arg(line, {program, arg}) + "\n";
     return c;
 }
 
-CommandLine refuse(std::string_view arg) {
-    return arg.size() > 1 && arg.front() == '-' ? refuse("unknown option", arg) : refuse("unexpected argument", arg);
-}
+CommandLine refuse(std::string_view arg) { return refuse(arg, arg.size() > 1 && arg.front() == '-'); }
 
 CommandLine answer(std::string text) {
     CommandLine c;
@@ -50,11 +63,11 @@ std::vector<std::string_view> after_program_name(int argc, const char* const* ar
 CommandLine read_command_line(std::span<const std::string_view> args, std::string_view version) {
     bool options_ended = false;
     for (std::string_view arg : args) {
-        if (options_ended) return refuse("unexpected argument", arg);
+        if (options_ended) return refuse(arg, false);
         if (arg == "--") {
             options_ended = true;
         } else if (arg == "--help" || arg == "-h") {
-            return answer(std::string(help_text));
+            return answer(help_text());
         } else if (arg == "--version") {
             return answer(std::string(program) + " " + std::string(version) + "\n");
         }
@@ -65,7 +78,7 @@ CommandLine read_command_line(std::span<const std::string_view> args, std::strin
 CommandLine read_arguments_left(std::span<const std::string_view> args) {
     bool options_ended = false;
     for (std::string_view arg : args) {
-        if (options_ended) return refuse("unexpected argument", arg);
+        if (options_ended) return refuse(arg, false);
         if (arg != "--") return refuse(arg);
         options_ended = true;
     }

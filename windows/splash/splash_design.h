@@ -4,11 +4,14 @@
 #include <string_view>
 
 #include "runtime/forms/design.h"
+#include "runtime/services/text.h"
 
 namespace rockfling {
 
 // Version line in the bottom right corner of the splash picture.
-inline constexpr std::string_view kSplashVersionCaption = "v 2.3 by rockfling.example";
+//: The splash's version line, 137 pixels at 1x: translate "by" only.
+inline constexpr std::string_view kSplashVersionCaption =
+    RF_TEXT("frmSplashTransport_Pelkor", "v 2.3 by rockfling.example");
 
 extern const rf::WindowDesign kSplashDesign;
 

@@ -4,10 +4,12 @@
 #include <string_view>
 
 #include "runtime/forms/design.h"
+#include "runtime/services/text.h"
 
 namespace rockfling {
 
-inline constexpr std::string_view kVehiclesLibraryCaption = "Transport Vehicles";
+//: Title of the window that holds the vehicles' pictures.
+inline constexpr std::string_view kVehiclesLibraryCaption = RF_TEXT("frmTransport_Vehicles", "Transport Vehicles");
 
 extern const rf::WindowDesign kVehiclesLibraryDesign;
 

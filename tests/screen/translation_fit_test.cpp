@@ -1,0 +1,208 @@
+// Every text fits in every language the game speaks, at the scale the run
+// was started with (the screen tests run at 1x, 1.5x and 2x): each caption,
+// drawn as its control draws it in the font the control uses, leaves ink
+// only inside its control (a button keeps a few pixels of frame clear) and
+// none under a control drawn above it; each message box fits a 1024 x 768
+// screen. A failure names the language, the control, the text and the
+// overflow in pixels.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QMessageBox>
+#include <QPainter>
+#include <QStyle>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "runtime/forms/button.h"
+#include "runtime/forms/form.h"
+#include "runtime/forms/label.h"
+#include "runtime/forms/runtime.h"
+#include "runtime/qt/convert.h"
+#include "runtime/qt/translations.h"
+#include "runtime/testing/test_host.h"
+#include "tests/common/every_box.h"
+#include "windows/main_window/main_window_design.h"
+#include "windows/splash/splash_design.h"
+#include "windows/vehicles_library/vehicles_library_design.h"
+
+namespace rockfling::testing {
+namespace {
+
+struct Misfit {
+    std::string control, text, why;
+    int px;
+};
+
+qreal run_scale() { return qApp->devicePixelRatio(); }
+
+// A rectangle in logical pixels as device pixels, edges rounded outwards.
+QRect device(const QRect& r, qreal s) {
+    const int left = int(std::floor(r.left() * s)), top = int(std::floor(r.top() * s));
+    const int right = int(std::ceil((r.right() + 1) * s)), bottom = int(std::ceil((r.bottom() + 1) * s));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+// The ink of `text` drawn into `rect` as a label or button draws it, in
+// device pixels on the window, from `from_x` (logical) on; empty when
+// nothing is drawn there.
+QRect ink(const QFont& font, const QRect& rect, int flags, const QString& text, qreal s, qreal from_x = -1e9) {
+    constexpr int kMargin = 120;  // room around the control for ink that overflows it
+    const QRect area = rect.adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    QImage image(area.size() * s, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(s);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.translate(-area.topLeft());
+        p.setFont(font);
+        p.setPen(Qt::white);
+        // The control clips what does not fit: here it shows, to be measured.
+        QApplication::style()->drawItemText(&p, rect, flags | Qt::TextDontClip, QApplication::palette(), true, text,
+                                            QPalette::NoRole);
+    }
+    const int first = std::clamp(int(std::floor((from_x - area.left()) * s)), 0, image.width());
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = first; x < image.width(); ++x)
+            if (qAlpha(line[x]) > 0) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    }
+    if (right < 0) return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(device(area, s).topLeft());
+}
+
+// How far the ink leaves `room` (device pixels), 0 when it stays inside.
+int beyond(const QRect& ink, const QRect& room) {
+    return std::max({0, room.left() - ink.left(), ink.right() - room.right(), room.top() - ink.top(),
+                     ink.bottom() - room.bottom()});
+}
+
+void check_text(const rf::Form& form, const rf::Control& c, const QString& text, qreal s, std::vector<Misfit>& out,
+                qreal from_x = -1e9) {
+    const rf::ControlRow& row = c.design();
+    const bool button = row.kind == rf::Kind::Button;
+    int flags = button ? int(Qt::AlignCenter | Qt::TextShowMnemonic)
+                       : int(Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight);
+    if (row.flags & rf::kWordWrap) flags |= Qt::TextWordWrap;
+    const QRect rect = rf::to_px_rect(c);
+    const QRect drawn = ink(rf::to_qfont(row.font), rect, flags, text, s, from_x);
+    if (drawn.isEmpty()) return;
+    // Buttons keep a few pixels of frame on each side.
+    const QRect room = device(button ? rect.adjusted(3, 3, -3, -3) : rect, s);
+    if (const int px = beyond(drawn, room); px > 0)
+        out.push_back({c.name(), text.toStdString(), button ? "beyond the button's frame" : "beyond the label", px});
+    // Controls drawn above it that show from the start.
+    for (const auto& other : form.controls()) {
+        if (other.get() == &c) break;
+        if (other->kind() == rf::Kind::Timer || (other->design().flags & rf::kHidden)) continue;
+        const QRect under = drawn.intersected(device(rf::to_px_rect(*other), s));
+        if (!under.isEmpty()) out.push_back({c.name(), text.toStdString(), "under " + other->name(), under.width()});
+    }
+}
+
+// Every caption of the three windows and every message box, in the language
+// installed for the texts.
+std::vector<Misfit> misfits() {
+    const qreal s = run_scale();
+    std::vector<Misfit> out;
+    rf::TestHost host;  // headless: the captions as the model holds them
+    rf::Runtime rt(host);
+    for (const rf::WindowDesign* design : {&kSplashDesign, &kMainWindowDesign, &kVehiclesLibraryDesign}) {
+        rf::FormSlot slot(rt, *design);
+        const rf::Form& form = slot.get();
+        for (const auto& c : form.controls()) {
+            std::string caption;
+            if (const auto* l = dynamic_cast<const rf::Label*>(c.get()))
+                caption = l->caption();
+            else if (const auto* b = dynamic_cast<const rf::Button*>(c.get()))
+                caption = b->caption();
+            else
+                continue;
+            if (c->design().flags & rf::kPinnedTail) {
+                // The words as translated; the mark where the design's English
+                // caption puts it: that caption past the blanks before the mark.
+                check_text(form, *c, QString::fromStdString(caption.substr(0, rf::pinned_tail_start(caption))), s, out);
+                const std::string_view english = c->design().caption;
+                const QFontMetricsF m(rf::to_qfont(c->design().font));
+                const QString whole = QString::fromUtf8(english.data(), qsizetype(english.size()));
+                const qreal mark = m.horizontalAdvance(whole.left(qsizetype(english.find_last_of(' ') + 1)));
+                check_text(form, *c, whole, s, out, rf::to_px_rect(*c).left() + mark - 0.5);
+            } else {
+                check_text(form, *c, QString::fromStdString(caption), s, out);
+            }
+        }
+    }
+    // Boxes: as the Qt host opens them, on a 1024 x 768 screen.
+    for (const std::string& text : every_box_text()) {
+        QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(rf::kApplicationTitle.data()),
+                        QString::fromStdString(text), QMessageBox::Ok);
+        box.adjustSize();
+        const QSize size = box.size() * s;
+        if (size.width() > 1024 || size.height() > 768)
+            out.push_back({"message box", text, "wider or taller than 1024 x 768",
+                           std::max(size.width() - 1024, size.height() - 768)});
+    }
+    return out;
+}
+
+std::string describe(const std::string& language, const std::vector<Misfit>& found) {
+    std::ostringstream o;
+    for (const Misfit& m : found)
+        o << language << ": " << m.control << " \"" << m.text << "\" overflows by " << m.px << " px (" << m.why
+          << ") at scale " << run_scale() << "\n";
+    return o.str();
+}
+
+TEST(TranslationFit, EveryTextFitsInEveryLanguage) {
+    const QStringList languages = rf::game_languages();
+    EXPECT_EQ(languages, (QStringList{"de", "es", "fr", "it", "nl", "pl", "pt_BR", "ru"}));
+    EXPECT_EQ(describe("en", misfits()), "");
+    for (const QString& language : languages) {
+        rf::PlayerLanguage player({language});
+        ASSERT_EQ(player.translations().language(), language);
+        EXPECT_EQ(describe(language.toStdString(), misfits()), "");
+    }
+}
+
+// A translation that is too long for its control, in a language of our own.
+class Overlong final : public rf::Translator {
+public:
+    std::string find(const char*, const char* source, const char*, int) const override {
+        static const std::map<std::string, std::string> long_ones = {
+            {"Start", "Commencer"}, {"Vehicle 1:", "Véhicule numéro 1 :"}, {"Hits:", "Touchés :"}};
+        const auto it = long_ones.find(source);
+        return it == long_ones.end() ? std::string() : it->second;
+    }
+};
+
+TEST(TranslationFit, ATranslationTooLongForItsControlIsNamed) {
+    Overlong overlong;
+    rf::install_translator(&overlong);
+    const std::vector<Misfit> found = misfits();
+    rf::install_translator(nullptr);
+    std::set<std::string> seen, controls;
+    for (const Misfit& m : found) {
+        EXPECT_GT(m.px, 0) << m.control;
+        seen.insert(m.control + " \"" + m.text + "\" " + m.why);
+        controls.insert(m.control);
+    }
+    const std::string all = describe("overlong", found);
+    EXPECT_TRUE(seen.count("cmdGo \"Commencer\" beyond the button's frame")) << all;
+    EXPECT_TRUE(seen.count("lblCitadisTitle \"Véhicule numéro 1 :\" beyond the label")) << all;
+    EXPECT_TRUE(seen.count("lblHitsDescCitadis \"Touchés :\" under lblHitsCitadis")) << all;
+    EXPECT_TRUE(seen.count("lblHitsDescSiemens \"Touchés :\" under lblHitsSiemens")) << all;
+    EXPECT_EQ(controls, (std::set<std::string>{"cmdGo", "lblCitadisTitle", "lblHitsDescCitadis", "lblHitsDescSiemens"}))
+        << all;
+}
+
+}  // namespace
+}  // namespace rockfling::testing

@@ -1,0 +1,210 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: rockfling [--help | --version] [Qt&apos;s options]
+Rockfling, an arcade game: click the trams and trains that wander over the window.
+
+  -h, --help     print this help and exit
+      --version  print the program&apos;s name and version and exit
+
+Without options the game starts; it is played with the mouse and takes no
+arguments. The options every Qt program takes are taken here too, among
+them -platform NAME, -style NAME, -reverse, -session ID, -display DISPLAY
+and -qwindowgeometry GEOMETRY; anything else is refused.
+</source>
+        <extracomment>The answer to --help. Keep the option names, the program&apos;s name and the layout (lines under 80 columns, the options&apos; column).</extracomment>
+        <translation>Utilisation : rockfling [--help | --version] [options de Qt]
+Rockfling, un jeu d&apos;arcade : cliquez sur les trams et les trains qui errent dans la fenêtre.
+
+  -h, --help     affiche cette aide et quitte
+      --version  affiche le nom et la version du programme et quitte
+
+Sans option, le jeu démarre ; il se joue à la souris et ne prend aucun
+argument. Les options que prend tout programme Qt sont aussi acceptées, dont
+-platform NOM, -style NOM, -reverse, -session ID, -display AFFICHAGE et
+-qwindowgeometry GÉOMÉTRIE ; tout le reste est refusé.
+</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (try --help)</source>
+        <extracomment>Refuses a command-line option: %1 is the program&apos;s name, %2 the option.</extracomment>
+        <translation>%1 : option inconnue « %2 » (essayez --help)</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos; (try --help)</source>
+        <extracomment>Refuses a command-line argument: %1 is the program&apos;s name, %2 the argument.</extracomment>
+        <translation>%1 : argument inattendu « %2 » (essayez --help)</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>You haven&apos;t completed the first level yet.</source>
+        <translation>Vous n&apos;avez pas encore terminé le premier niveau.</translation>
+    </message>
+    <message>
+        <source>You haven&apos;t completed the second level yet.</source>
+        <translation>Vous n&apos;avez pas encore terminé le deuxième niveau.</translation>
+    </message>
+    <message>
+        <source>You haven&apos;t completed the third level yet.</source>
+        <translation>Vous n&apos;avez pas encore terminé le troisième niveau.</translation>
+    </message>
+    <message>
+        <source>You haven&apos;t completed the fourth level yet.</source>
+        <translation>Vous n&apos;avez pas encore terminé le quatrième niveau.</translation>
+    </message>
+    <message>
+        <source>You haven&apos;t completed the fifth level yet.</source>
+        <translation>Vous n&apos;avez pas encore terminé le cinquième niveau.</translation>
+    </message>
+</context>
+<context>
+    <name>Play</name>
+    <message>
+        <source>You did it! Advance to the next level.</source>
+        <extracomment>Message box after a completed level.</extracomment>
+        <translation>Bravo&#xa0;! Passez au niveau suivant.</translation>
+    </message>
+    <message>
+        <source>You&apos;ve successfully completed Orvo Rockfling. Congratulations!</source>
+        <extracomment>Message box after the last level. Orvo Rockfling is the game&apos;s hero.</extracomment>
+        <translation>Vous avez terminé Orvo Rockfling. Félicitations&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <extracomment>Told to a screen reader: the level the game chose. %1 is its number.</extracomment>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <extracomment>Told to a screen reader when Start can be pressed again.</extracomment>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>%1 leaves play</source>
+        <extracomment>Told to a screen reader: %1 is the vehicle&apos;s name (&quot;Vehicle 1&quot;).</extracomment>
+        <translation>%1 quitte le jeu</translation>
+    </message>
+    <message>
+        <source>%1 in play</source>
+        <extracomment>Told to a screen reader: %1 is the vehicle&apos;s name (&quot;Vehicle 1&quot;).</extracomment>
+        <translation>%1 en jeu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %3 hits</source>
+        <extracomment>Told to a screen reader after a hit: %1 is the vehicle&apos;s name (&quot;Vehicle 1&quot;), %2 the hits made, %3 the hits to make, which chooses the form.</extracomment>
+        <translation>
+            <numerusform>%1 : %2 sur %3 tir</numerusform>
+            <numerusform>%1 : %2 sur %3 tirs</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>frmSplashTransport_Pelkor</name>
+    <message>
+        <source>v 2.3 by rockfling.example</source>
+        <extracomment>The splash&apos;s version line, 137 pixels at 1x: translate &quot;by&quot; only.</extracomment>
+        <translation>v 2.3 par rockfling.example</translation>
+    </message>
+</context>
+<context>
+    <name>frmTransport_Pelkor</name>
+    <message>
+        <source>left</source>
+        <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>up-left</source>
+        <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
+        <translation>haut-gauche</translation>
+    </message>
+    <message>
+        <source>up-right</source>
+        <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
+        <translation>haut-droite</translation>
+    </message>
+    <message>
+        <source>down-left</source>
+        <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
+        <translation>bas-gauche</translation>
+    </message>
+    <message>
+        <source>down-right</source>
+        <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
+        <translation>bas-droite</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>Button, 57 x 41 pixels at 1x: one short imperative word.</extracomment>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>Button, 57 x 41 pixels at 1x: one short imperative word.</extracomment>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Button that ends the game, 57 x 41 pixels at 1x: one short word.</extracomment>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Vehicle 1:</source>
+        <extracomment>Title over vehicle 1&apos;s read-out, 73 pixels at 1x in bold; keep the number and the colon.</extracomment>
+        <translation>Rame 1 :</translation>
+    </message>
+    <message>
+        <source>Vehicle 2:</source>
+        <extracomment>Title over vehicle 2&apos;s read-out, 73 pixels at 1x in bold; keep the number and the colon.</extracomment>
+        <translation>Rame 2 :</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>Before the level number by the level bar: 40 pixels at 1x in bold, keep the colon. Also names the level bar for a screen reader.</extracomment>
+        <translation>Niv. :</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <extracomment>Covers the hit counters while the vehicles are mixed. It has one line of 65 pixels at 1x: keep it short.</extracomment>
+        <translation>Un instant…</translation>
+    </message>
+    <message>
+        <source>Hits:</source>
+        <extracomment>Precedes &quot;3 / 6&quot;, the hits made and the hits to make. Only 32 pixels at 1x in bold, before the count: keep it very short (abbreviate).</extracomment>
+        <translation>Tirs :</translation>
+    </message>
+    <message>
+        <source>Would you just love to vandalise some Public Transport, but don&apos;t want to get fined?  Well, then Orvo Rockfling is for you. Just click &apos;Start&apos; and aim you Super Rockfling at a vehicle and click to shoot!  It gets harder as you go along...</source>
+        <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
+        <translation>Envie de vandaliser les transports publics sans prendre d&apos;amende&#xa0;? Alors Orvo Rockfling est fait pour vous. Cliquez sur «&#xa0;Démarrer&#xa0;», visez un véhicule avec votre Super Rockfling et cliquez pour tirer&#xa0;! Ça se corse au fil du jeu...</translation>
+    </message>
+</context>
+<context>
+    <name>frmTransport_Vehicles</name>
+    <message>
+        <source>Transport Vehicles</source>
+        <extracomment>Title of the window that holds the vehicles&apos; pictures.</extracomment>
+        <translation>Véhicules de transport</translation>
+    </message>
+</context>
+</TS>
