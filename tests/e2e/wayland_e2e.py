@@ -45,15 +45,16 @@ SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file_
 
 
 def desktop_entry() -> tuple[str, dict[str, str]]:
-    """The desktop entry's id (its file name without .desktop) and its keys."""
-    [path] = glob.glob(os.path.join(SOURCE, "desktop", "*.desktop"))
+    """The desktop entry's id (its file name without .desktop) and its keys,
+    from the English template the build writes the entry from."""
+    [path] = glob.glob(os.path.join(SOURCE, "desktop", "*.desktop.in"))
     keys = {}
     with open(path) as f:
         for line in f:
             if "=" in line and not line.startswith("#"):
                 k, v = line.rstrip("\n").split("=", 1)
                 keys[k] = v
-    return os.path.basename(path)[: -len(".desktop")], keys
+    return os.path.basename(path)[: -len(".desktop.in")], keys
 
 
 def app_ids(protocol_log: str) -> list[str]:
