@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -38,6 +39,7 @@
 #include "runtime/qt/form_widget.h"
 #include "runtime/qt/host.h"
 #include "runtime/qt/painted_view.h"
+#include "runtime/qt/window_retirement.h"
 #include "runtime/testing/test_host.h"
 #include "runtime/testing/views.h"
 #include "tests/common/startup.h"
@@ -804,6 +806,74 @@ TEST(AccessibleSplash, TheSplashIsAFrameNamedAfterTheProgramWithItsCreditLineAlo
         EXPECT_TRUE(root->child(0)->state().disabled);                 // so is the whole window
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A closed window stays a moment, hidden, for clients still asking about
+// it; so do the labels it showed, out of its tree, answering as they last
+// did, until the window itself goes.
+TEST(AccessibleSplash, ItsCreditLineStillAnswersUntilTheClosedSplashGoes) {
+    rf::TestHost host{/*widgets=*/true};
+    rf::Runtime rt{host};
+    {
+        rockfling::Game game{rt};
+        game.start();
+        auto* view = dynamic_cast<rf::QtFormView*>(game.frmSplashTransport_Pelkor->view());
+        ASSERT_NE(view, nullptr);
+        QPointer<QWidget> window = view->window();
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
+        ASSERT_EQ(root->childCount(), 1);
+        const QAccessible::Id credit = QAccessible::uniqueId(root->child(0));
+        const QString name = root->child(0)->text(QAccessible::Name);
+
+        rt.dispatch([&] { game.frmSplashTransport_Pelkor.unload(); });
+        ASSERT_FALSE(window.isNull());
+        EXPECT_EQ(root->childCount(), 0);
+        QAccessibleInterface* left = QAccessible::accessibleInterface(credit);
+        ASSERT_NE(left, nullptr) << "the credit line went with the form, before its window";
+        EXPECT_TRUE(left->isValid());
+        EXPECT_EQ(left->text(QAccessible::Name), name);
+        EXPECT_EQ(left->textInterface()->text(0, left->textInterface()->characterCount()), name);
+        EXPECT_TRUE(left->state().invisible);
+        EXPECT_TRUE(left->rect().isEmpty());
+        EXPECT_EQ(left->parent(), root);
+
+        rf::delete_retired_windows();
+        EXPECT_TRUE(window.isNull());
+        EXPECT_EQ(QAccessible::accessibleInterface(credit), nullptr) << "it outlived its window";
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Of Qt's messages only the bridge's word that it offers no bus of the
+// program's own is dropped: whatever else the bridge says reaches stderr.
+TEST(AccessibleMessages, OnlyTheBusAddressWarningIsDropped) {
+    const QString asked = QStringLiteral(
+        R"(AtSpiAdaptor::applicationInterface does not implement "GetApplicationBusAddress" "/org/a11y/atspi/accessible/root")");
+    struct Case {
+        QtMsgType type;
+        const char* category;
+        QString message;
+        bool dropped;
+    };
+    const Case cases[] = {
+        {QtWarningMsg, "qt.accessibility.atspi", asked, true},
+        {QtWarningMsg, "qt.accessibility.atspi",
+         QStringLiteral(R"(Could not find accessible on path: "/org/a11y/atspi/accessible/2147483650")"), false},
+        {QtWarningMsg, "qt.accessibility.atspi",
+         QStringLiteral(
+             R"(AtSpiAdaptor::applicationInterface does not implement "SetId" "/org/a11y/atspi/accessible/root")"),
+         false},
+        {QtWarningMsg, "qt.accessibility.atspi",
+         QStringLiteral(
+             R"(Could not find application interface for: "/org/a11y/atspi/accessible/1" "GetApplicationBusAddress")"),
+         false},
+        {QtWarningMsg, "default", asked, false},
+        {QtWarningMsg, nullptr, asked, false},
+        {QtCriticalMsg, "qt.accessibility.atspi", asked, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rf::is_bus_address_warning(c.type, c.category, c.message), c.dropped)
+            << (c.category ? c.category : "(none)") << ": " << c.message.toStdString();
 }
 
 TEST(AccessibleDesigns, EveryLabelledByNamesALabelOfItsOwnWindow) {
