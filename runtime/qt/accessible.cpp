@@ -78,14 +78,25 @@ namespace {
 
 // What pictures and labels share for assistive technology. The view owns
 // it; it lives in the window's accessible tree while the view is shown.
+// When the view goes with its window's form, it stays a while, out of every
+// tree, answering as it last did (see leave_painted_accessible).
 class PaintedAccessible : public QAccessibleInterface {
 public:
-    explicit PaintedAccessible(PaintedView& view) : view_(view) {}
+    explicit PaintedAccessible(PaintedView& view) : view_(&view), window_(&view.window()) {}
 
-    bool isValid() const override { return true; }
+    // Its view is gone: it keeps its name and nothing else.
+    virtual void leave() {
+        name_ = text(QAccessible::Name);
+        view_ = nullptr;
+    }
+    // It goes without a word: a client never heard of its going, so it is
+    // not told now either, when nothing of it could answer a question.
+    void silence() { silent_ = true; }
+
+    bool isValid() const override { return !silent_ && !window_.isNull(); }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return view_.window().window()->windowHandle(); }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(&view_.window()); }
+    QWindow* window() const override { return window_ ? window_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(window_.data()); }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -93,47 +104,64 @@ public:
     QVector<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
         QAccessible::Relation match = QAccessible::AllRelations) const override {
         QVector<QPair<QAccessibleInterface*, QAccessible::Relation>> out;
-        const std::string_view by = view_.control().design().labelled_by;
+        if (!view_) return out;
+        const std::string_view by = view_->control().design().labelled_by;
         if (!(match & QAccessible::Label) || by.empty()) return out;
-        if (const Control* label = view_.control().form().find(by))
+        if (const Control* label = view_->control().form().find(by))
             if (auto* v = dynamic_cast<PaintedView*>(label->view()); v && v->in_accessible_tree())
                 out.append({v->accessible(), QAccessible::Label});
         return out;
     }
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name) return {};
-        return to_qstring(view_.control().accessible_name());
+        return view_ ? to_qstring(view_->control().accessible_name()) : name_;
     }
     void setText(QAccessible::Text, const QString&) override {}
-    // Where the window paints it, in screen coordinates.
+    // Where the window paints it, in screen coordinates; nowhere once it has left.
     QRect rect() const override {
-        const QRect& r = view_.rect();
-        return QRect(view_.window().mapToGlobal(r.topLeft()), r.size());
+        if (!view_) return {};
+        const QRect& r = view_->rect();
+        return QRect(view_->window().mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::State state() const override {
         QAccessible::State s;
-        const FormWidget& w = view_.window();
-        s.invisible = !view_.shown() || !w.isVisible();
-        s.offscreen = !w.rect().intersects(view_.rect());
+        if (!view_) {
+            s.invisible = true;
+            return s;
+        }
+        const FormWidget& w = view_->window();
+        s.invisible = !view_->shown() || !w.isVisible();
+        s.offscreen = !w.rect().intersects(view_->rect());
         s.disabled = !w.isEnabled();
         return s;
     }
 
 protected:
-    PaintedView& view_;
+    PaintedView* view_;  // none once it has left
+
+private:
+    QPointer<FormWidget> window_;
+    QString name_;
+    bool silent_ = false;
 };
 
 // A label: static text named by its caption (blanks run together), whose
 // text is the caption as shown.
 class LabelAccessible final : public PaintedAccessible, public QAccessibleTextInterface {
 public:
-    explicit LabelAccessible(LabelView& view) : PaintedAccessible(view), label_(view) {}
+    explicit LabelAccessible(LabelView& view) : PaintedAccessible(view), label_(&view) {}
+
+    void leave() override {
+        PaintedAccessible::leave();  // keeps the name the caption gives
+        shown_text_ = label_->text();
+        label_ = nullptr;
+    }
 
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name) return {};
         const QString named = PaintedAccessible::text(t);
-        return named.isEmpty() ? label_.text().simplified() : named;
+        return named.isEmpty() && label_ ? label_->text().simplified() : named;
     }
     QAccessible::State state() const override {
         QAccessible::State s = PaintedAccessible::state();
@@ -145,8 +173,8 @@ public:
     }
 
     // Read-only text: no caret to speak of, no selection.
-    QString text(int start, int end) const override { return label_.text().mid(start, end - start); }
-    int characterCount() const override { return int(label_.text().size()); }
+    QString text(int start, int end) const override { return shown().mid(start, end - start); }
+    int characterCount() const override { return int(shown().size()); }
     void selection(int, int* start, int* end) const override { *start = *end = 0; }
     int selectionCount() const override { return 0; }
     void addSelection(int, int) override {}
@@ -164,7 +192,10 @@ public:
     }
 
 private:
-    const LabelView& label_;
+    const QString& shown() const { return label_ ? label_->text() : shown_text_; }
+
+    const LabelView* label_;  // none once it has left
+    QString shown_text_;
 };
 
 // A picture: a graphic named by its design. One with a Click handler can be
@@ -184,14 +215,14 @@ public:
 
     QStringList actionNames() const override { return pressable() ? QStringList{pressAction()} : QStringList{}; }
     void doAction(const QString& name) override {
-        if (name == pressAction() && pressable()) view_.window().click_later(&view_);
+        if (name == pressAction() && pressable()) view_->window().click_later(view_);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    bool has_handler() const { return static_cast<const PictureBox&>(view_.control()).on_click != nullptr; }
+    bool has_handler() const { return view_ && static_cast<const PictureBox&>(view_->control()).on_click != nullptr; }
     bool pressable() const {
-        return has_handler() && !input_blocked(view_.control()) && view_.window().click_point(view_).has_value();
+        return has_handler() && !input_blocked(view_->control()) && view_->window().click_point(*view_).has_value();
     }
 };
 
@@ -200,6 +231,15 @@ private:
 QAccessibleInterface* make_painted_accessible(PaintedView& view) {
     if (auto* label = dynamic_cast<LabelView*>(&view)) return new LabelAccessible(*label);
     return new PictureAccessible(view);
+}
+
+void leave_painted_accessible(QAccessibleInterface* a) {
+    if (auto* painted = dynamic_cast<PaintedAccessible*>(a)) painted->leave();
+}
+
+void delete_painted_accessible(QAccessible::Id id) {
+    if (auto* painted = dynamic_cast<PaintedAccessible*>(QAccessible::accessibleInterface(id))) painted->silence();
+    QAccessible::deleteAccessibleInterface(id);
 }
 
 // Windows, buttons and the level bar ------------------------------------------
@@ -332,11 +372,26 @@ QAccessibleInterface* factory(const QString& class_name, QObject* object) {
     return nullptr;
 }
 
+// Where Qt's messages go after the filter.
+QtMessageHandler g_next_handler = nullptr;
+
+void drop_bus_address_warning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!is_bus_address_warning(type, context.category, message) && g_next_handler)
+        g_next_handler(type, context, message);
+}
+
 }  // namespace
+
+bool is_bus_address_warning(QtMsgType type, const char* category, const QString& message) {
+    return type == QtWarningMsg && category && qstrcmp(category, "qt.accessibility.atspi") == 0 &&
+           message.contains(QLatin1String("does not implement")) &&
+           message.contains(QLatin1String("\"GetApplicationBusAddress\""));
+}
 
 void install_accessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(factory);
+        g_next_handler = qInstallMessageHandler(drop_bus_address_warning);
         return true;
     }();
     (void)installed;

@@ -19,8 +19,16 @@ namespace rf {
 class LabelView;
 class PaintedView;
 
-// Installs the factory, once; every window does so when it is built.
+// Installs the factory, once; every window does so when it is built. With
+// it goes a filter of Qt's messages that drops the one below.
 void install_accessibility();
+// Whether a message is Qt's AT-SPI bridge (Qt 6.11) warning that it has no
+// bus of the program's own to offer (GetApplicationBusAddress): every
+// client of at-spi2-core asks that once on meeting the program, and uses
+// the shared bus, as always, when told there is none. Nothing is amiss, so
+// the program does not pass it on; every other message of the bridge goes
+// on to stderr as before.
+bool is_bus_address_warning(QtMsgType type, const char* category, const QString& message);
 
 // Whether anything reads accessibility events: assistive technology through
 // the platform's bridge, or a listener in the program. Checked before any
@@ -35,6 +43,15 @@ void set_accessibility_listener(std::function<void(QAccessibleEvent&)> listener)
 
 // The interface of a picture or label, made for its view (which owns it).
 QAccessibleInterface* make_painted_accessible(PaintedView& view);
+// Its view goes with its window's form, while the window stays a moment,
+// hidden (window_retirement.h): the interface stays with the window, out of
+// its tree, answering as it last did, so that a client still asking about
+// it gets an answer; the window deletes it when it goes itself.
+void leave_painted_accessible(QAccessibleInterface* a);
+// Deletes such an interface without telling anyone: clients heard that its
+// window closed, and a word of its going now (Qt 6.11 sends one for every
+// interface deleted) would only bring questions nothing is left to answer.
+void delete_painted_accessible(QAccessible::Id id);
 // A painted control was shown or hidden: it joins or leaves the window's
 // tree, and the showing state changes with it.
 void tell_visibility(PaintedView& view);

@@ -102,6 +102,7 @@ QtFormView::QtFormView(Form& form) : form_(form) {
 // The form has already detached its controls from these views (~Form).
 QtFormView::~QtFormView() {
     if (window_) {
+        for (const auto& view : views_) static_cast<PaintedView&>(*view).leave_window();
         static_cast<FormWidget*>(window_.data())->detach();
         // The window may be in the middle of one of its own events.
         retire_window(window_);

@@ -59,6 +59,10 @@ FormWidget::FormWidget(Form& form) : form_(&form) {
     install_accessibility();
 }
 
+FormWidget::~FormWidget() {
+    for (const QAccessible::Id id : left_accessibles_) delete_painted_accessible(id);
+}
+
 void FormWidget::detach() {
     form_ = nullptr;
     painted_views_.clear();

@@ -43,6 +43,7 @@ class FormWidget final : public QWidget {
 
 public:
     explicit FormWidget(Form& form);
+    ~FormWidget() override;
     // The form is going away: forget it and its controls.
     void detach();
     Form* form() const { return form_; }
@@ -69,6 +70,9 @@ public:
     // when first asked for after a control came or went.
     const std::vector<QAccessibleInterface*>& accessible_children();
     void children_changed() { children_listed_ = false; }
+    // A painted control's view went (with the form) and left its interface
+    // here: it goes when the window goes.
+    void keep_left_accessible(QAccessible::Id id) { left_accessibles_.push_back(id); }
 
     // Where a click on a painted control could land: a point of it inside
     // the window that no button, scroll bar or painted control above it
@@ -107,6 +111,7 @@ private:
     QBasicTimer repaint_timer_;
     PaintedView* pressed_ = nullptr;  // the picture a left press went to, until its release
     std::vector<QAccessibleInterface*> accessible_children_;
+    std::vector<QAccessible::Id> left_accessibles_;
     bool children_listed_ = false;
     QPoint pointer_at_;
     bool pointer_inside_ = false;

@@ -17,6 +17,13 @@ PaintedView::~PaintedView() {
     if (accessible_id_ != 0) QAccessible::deleteAccessibleInterface(accessible_id_);
 }
 
+void PaintedView::leave_window() {
+    if (accessible_id_ == 0) return;
+    leave_painted_accessible(accessible_);
+    window_.keep_left_accessible(std::exchange(accessible_id_, 0));
+    accessible_ = nullptr;
+}
+
 void PaintedView::sync(Aspect what) {
     switch (what) {
         case Aspect::Geometry: {

@@ -38,6 +38,10 @@ public:
     // first request and kept until the view goes.
     QAccessibleInterface* accessible();
     bool has_accessible() const { return accessible_ != nullptr; }  // made already
+    // The form goes and its window closes: the interface stays with the
+    // window, answering as it last did, until the window goes
+    // (leave_painted_accessible). Called while the control is still there.
+    void leave_window();
     // Whether assistive technology finds it in its window: shown, and not
     // a decorative picture.
     bool in_accessible_tree() const { return shown_ && !decorative_; }

@@ -10,6 +10,7 @@
 #include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <array>
@@ -24,6 +25,7 @@
 #include "runtime/forms/scroll_bar.h"
 #include "runtime/qt/form_view.h"
 #include "runtime/qt/form_widget.h"
+#include "runtime/qt/window_retirement.h"
 #include "tests/common/accessible_press.h"
 #include "tests/game/accessible_game_fixture.h"
 #include "windows/main_window/main_window_design.h"
@@ -378,3 +380,39 @@ TEST(AccessibleDesigns, EveryPictureOfTheMainWindowIsNamedOrDecorative) {
 }
 
 }  // namespace
+
+// A closed window stays a moment, hidden, for clients still asking about
+// it; so do the labels it showed, out of its tree, answering as they last
+// did, until the window itself goes.
+TEST(AccessibleSplash, ItsCreditLineStillAnswersUntilTheClosedSplashGoes) {
+    rf::TestHost host{/*widgets=*/true};
+    rf::Runtime rt{host};
+    {
+        rockfling::Game game{rt};
+        game.start();
+        auto* view = dynamic_cast<rf::QtFormView*>(game.frmSplashTransport_Pelkor->view());
+        ASSERT_NE(view, nullptr);
+        QPointer<QWidget> window = view->window();
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(window);
+        ASSERT_EQ(root->childCount(), 1);
+        const QAccessible::Id credit = QAccessible::uniqueId(root->child(0));
+        const QString name = root->child(0)->text(QAccessible::Name);
+
+        rt.dispatch([&] { game.frmSplashTransport_Pelkor.unload(); });
+        ASSERT_FALSE(window.isNull());
+        EXPECT_EQ(root->childCount(), 0);
+        QAccessibleInterface* left = QAccessible::accessibleInterface(credit);
+        ASSERT_NE(left, nullptr) << "the credit line went with the form, before its window";
+        EXPECT_TRUE(left->isValid());
+        EXPECT_EQ(left->text(QAccessible::Name), name);
+        EXPECT_EQ(left->textInterface()->text(0, left->textInterface()->characterCount()), name);
+        EXPECT_TRUE(left->state().invisible);
+        EXPECT_TRUE(left->rect().isEmpty());
+        EXPECT_EQ(left->parent(), root);
+
+        rf::delete_retired_windows();
+        EXPECT_TRUE(window.isNull());
+        EXPECT_EQ(QAccessible::accessibleInterface(credit), nullptr) << "it outlived its window";
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

@@ -3,6 +3,7 @@
 // notice fails, however small: a control a pixel over, a caption with
 // another digit or letter, a colour a few levels off.
 #include <QPainter>
+#include <cstdio>
 #include <functional>
 
 #include "screen_fixture.h"
@@ -46,7 +47,84 @@ TEST_P(WhatAPlayerSees, AChangeShows) {
     }
     const auto d = pictures::compare(before, after);
     EXPECT_FALSE(d.same()) << fault.name << " passes: " << d.describe().toStdString();
+    std::printf("%s:\n%s", fault.name, qPrintable(d.describe()));  // the figures, to see the margin
 }
+
+// A speck of ink set a pixel higher by another font renderer is no change;
+// the same speck gone, a stroke moved along its length, or a speck moved two
+// pixels is. Drawn on the dark bar's colour, in the light grey of its text.
+struct Speck {
+    const char* name;
+    std::function<void(QImage&)> change;
+    bool same;
+};
+
+void PrintTo(const Speck& s, std::ostream* os) { *os << s.name; }
+
+class Specks : public ::testing::TestWithParam<Speck> {};
+
+// An "i" of a small bold font: a dot of two rows, the lower one faint, over
+// a stem.
+QImage small_i() {
+    QImage image(24, 24, QImage::Format_RGB32);
+    image.fill(qRgb(0, 0, 0));
+    for (int x = 10; x <= 11; ++x) {
+        image.setPixel(x, 8, qRgb(224, 224, 224));
+        image.setPixel(x, 9, qRgb(119, 119, 119));
+        for (int y = 11; y <= 17; ++y) image.setPixel(x, y, qRgb(224, 224, 224));
+    }
+    return image;
+}
+
+TEST_P(Specks, AreJudgedAsAPlayerSeesThem) {
+    const Speck& s = GetParam();
+    const QImage before = small_i();
+    QImage after = before.copy();
+    s.change(after);
+    const auto d = pictures::compare(before, after);
+    EXPECT_EQ(d.same(), s.same) << d.describe().toStdString();
+    if (s.same) {
+        EXPECT_GT(d.shapes.moved, 0) << "nothing differed: the case tests nothing";
+    }
+    std::printf("%s:\n%s", s.name, qPrintable(d.describe()));
+}
+
+INSTANTIATE_TEST_SUITE_P(InkMoved, Specks,
+                         ::testing::Values(
+                             // The faint row above the dot instead of below it (Qt 6.11 and Qt 6.4).
+                             Speck{"DotHalfAPixelHigher",
+                                   [](QImage& i) {
+                                       for (int x = 10; x <= 11; ++x) {
+                                           i.setPixel(x, 7, qRgb(119, 119, 119));
+                                           i.setPixel(x, 9, qRgb(0, 0, 0));
+                                       }
+                                   },
+                                   true},
+                             Speck{"DotGone",
+                                   [](QImage& i) {
+                                       for (int x = 10; x <= 11; ++x)
+                                           for (int y = 8; y <= 9; ++y) i.setPixel(x, y, qRgb(0, 0, 0));
+                                   },
+                                   false},
+                             Speck{"DotTwoPixelsHigher",
+                                   [](QImage& i) {
+                                       for (int x = 10; x <= 11; ++x) {
+                                           i.setPixel(x, 6, qRgb(224, 224, 224));
+                                           i.setPixel(x, 7, qRgb(119, 119, 119));
+                                           i.setPixel(x, 8, qRgb(0, 0, 0));
+                                           i.setPixel(x, 9, qRgb(0, 0, 0));
+                                       }
+                                   },
+                                   false},
+                             Speck{"StemOnePixelRight",
+                                   [](QImage& i) {
+                                       for (int y = 11; y <= 17; ++y) {
+                                           i.setPixel(10, y, qRgb(0, 0, 0));
+                                           i.setPixel(12, y, qRgb(224, 224, 224));
+                                       }
+                                   },
+                                   false}),
+                         [](const ::testing::TestParamInfo<Speck>& info) { return std::string(info.param.name); });
 
 constexpr float kPixel = 15;  // twips
 

@@ -12,6 +12,19 @@
 //  - colours: both pictures averaged over 9 × 9 pixels, compared; a colour
 //    changed by kColourLevels over an area as small as a hit counter's box
 //    shows, while details a pixel wide average away.
+//
+// One difference of shape is no change to a player: a speck of ink that a
+// font's hinting set a pixel higher or lower, such as the dot of an "i" in
+// a small bold font (Qt 6.11 with FreeType 2.14 sets it a row above where Qt
+// 6.4 does, leaving the gap between dot and stem where the dot's lower edge
+// was). A place where the shapes differ is forgiven when it is that small
+// (at most kMovedInkSize pixels across, all its differences within two
+// pixels of each other) and every pixel there, in either picture, lies
+// within the levels of the other picture's pixels around it (kMovedInkLevels
+// to spare): ink moved within a pixel, none appeared or vanished. A control
+// moved by a pixel differs along all its edges, much more than that; a
+// changed letter or digit has ink where the other has none nearby; a dot
+// missing has nothing around it in the other picture.
 #pragma once
 
 #include <QImage>
@@ -20,8 +33,10 @@
 
 namespace rockfling::pictures {
 
-inline constexpr int kShapeLevels = 32;  // of 255, in one channel, after the shape blur
-inline constexpr int kColourLevels = 6;  // of 255, in one channel, over a 9 × 9 area
+inline constexpr int kShapeLevels = 32;     // of 255, in one channel, after the shape blur
+inline constexpr int kColourLevels = 6;     // of 255, in one channel, over a 9 × 9 area
+inline constexpr int kMovedInkSize = 3;     // pixels: the largest place forgiven as ink moved within a pixel
+inline constexpr int kMovedInkLevels = 16;  // of 255: anti-aliasing's spare when ink moved
 
 // One look's verdict.
 struct Look {
@@ -32,6 +47,11 @@ struct Look {
     QPoint worst_at;
     int over = 0;  // pixels at or past the limit
     QRect where;   // around them
+    // Shapes only: places forgiven as ink moved within a pixel, their
+    // pixels at or past the limit, and the largest difference among them.
+    int moved_places = 0;
+    int moved = 0;
+    int moved_worst = 0;
 };
 
 struct Difference {
