@@ -12,6 +12,7 @@
 #
 #   tools/check_install.sh [--suite bookworm|trixie] [--from COMMIT]
 #
+# ROCKFLING_INSTALL_KEEP=DIR keeps both builds' files in DIR (new/, old/).
 # --from: the last commit whose package CPack made (the default) or any
 # other with a lower version. Run as root; it builds the committed HEAD.
 set -euo pipefail
@@ -57,6 +58,10 @@ git -C "$work/old" checkout -q --detach "$from"
 newdeb="$(ls "$work"/new/rockfling_*.deb)"
 olddeb="$(ls "$work"/old-debs/rockfling_*.deb)"
 [ -f "$newdeb" ] && [ -f "$olddeb" ] || fail "missing packages: '$newdeb' '$olddeb'"
+if [ -n "${ROCKFLING_INSTALL_KEEP:-}" ]; then
+  mkdir -p "$ROCKFLING_INSTALL_KEEP/new" "$ROCKFLING_INSTALL_KEEP/old"
+  cp "$work"/new/* "$ROCKFLING_INSTALL_KEEP/new/" && cp "$work"/old-debs/* "$ROCKFLING_INSTALL_KEEP/old/"
+fi
 installed=$SECONDS
 "$project/tools/fresh-root" --suite "$suite" --in "$newdeb" --in "$olddeb" -- \
   tools/install_upgrade_purge.sh "/root/$(basename "$newdeb")" "/root/$(basename "$olddeb")"
