@@ -10,19 +10,22 @@
 #      upgrade from the earlier one with the window under Xvfb, each purged
 #      to the root it started from.
 #
-#   tools/check_install.sh [--suite bookworm|trixie] [--from COMMIT]
+#   tools/check_install.sh [--suite bookworm|trixie] [--from COMMIT] [--new DIR]
 #
+# --new DIR: take this commit's packages from DIR (built for that release,
+# e.g. kept by tools/check_reproducible.sh) instead of building them.
 # ROCKFLING_INSTALL_KEEP=DIR keeps both builds' files in DIR (new/, old/).
 # --from: the last commit whose package CPack made (the default) or any
 # other with a lower version. Run as root; it builds the committed HEAD.
 set -euo pipefail
 say() { echo "check_install: $*" >&2; }
 fail() { say "FAIL: $*"; exit 1; }
-suite=bookworm from=7201588245478df4a57d5c98146970b8d777c1ce
+suite=bookworm from=7201588245478df4a57d5c98146970b8d777c1ce newdir=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --suite) suite="$2"; shift 2 ;;
     --from) from="$2"; shift 2 ;;
+    --new) newdir="$(realpath "$2")"; shift 2 ;;
     *) sed -n '2,/^set -euo/{/^#/s/^# \{0,1\}//p}' "$0"; exit 2 ;;
   esac
 done
@@ -33,16 +36,20 @@ work="$(mktemp -d "${TMPDIR:-/var/tmp}/rockfling-install.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 start=$SECONDS
 
-options="parallel=\$(nproc)" profiles=""
-[ "${ROCKFLING_NOCHECK:-}" != 1 ] || { options="nocheck $options" profiles="-Pnocheck"; }
-say "$suite: this commit's packages (apt-get build-dep, dpkg-buildpackage; DEB_BUILD_OPTIONS=$options)"
-"$project/tools/fresh-root" --suite "$suite" --out "$work/new" bash -c "
-  set -e
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get build-dep -y -qq $profiles ./ >/dev/null
-  DEB_BUILD_OPTIONS=\"$options\" dpkg-buildpackage -us -uc $profiles >/root/build.log 2>&1 || { tail -60 /root/build.log; exit 1; }
-  grep -E '^(Test #|[0-9]+% tests passed|Total Test time)' /root/build.log || true"
+if [ -n "$newdir" ]; then
+  mkdir -p "$work/new" && cp "$newdir"/rockfling_*.deb "$work/new/"
+else
+  options="parallel=\$(nproc)" profiles=""
+  [ "${ROCKFLING_NOCHECK:-}" != 1 ] || { options="nocheck $options" profiles="-Pnocheck"; }
+  say "$suite: this commit's packages (apt-get build-dep, dpkg-buildpackage; DEB_BUILD_OPTIONS=$options)"
+  "$project/tools/fresh-root" --suite "$suite" --out "$work/new" bash -c "
+    set -e
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get build-dep -y -qq $profiles ./ >/dev/null
+    DEB_BUILD_OPTIONS=\"$options\" dpkg-buildpackage -us -uc $profiles >/root/build.log 2>&1 || { tail -60 /root/build.log; exit 1; }
+    grep -E '^(Test #|[0-9]+% tests passed|Total Test time)' /root/build.log || true"
+fi
 built=$SECONDS
 
 say "$suite: the earlier package from $(git -C "$project" log -1 --format='%h %s' "$from" | cut -c1-80)"

@@ -21,7 +21,8 @@
 #
 #   tools/check_reproducible.sh            # on this machine (as root)
 #   tools/fresh-root --suite trixie tools/check_reproducible.sh
-#   ROCKFLING_REPRO_KEEP=DIR ...           # keep both builds' files in DIR
+#   ROCKFLING_REPRO_KEEP=DIR ...           # keep the first build's packages in DIR, the
+#                                          # second's in DIR/second
 #
 # Installs what it lacks (the Build-Depends, faketime, diffoscope) when root.
 set -euo pipefail
@@ -101,8 +102,8 @@ for f in "$work"/second/deeper/*.deb; do [ -e "$f" ] && b+=("$(basename "$f")");
 [ ${#a[@]} -gt 0 ] || fail "the first build made no .deb"
 [ "${a[*]}" = "${b[*]}" ] || fail "the builds made different packages: ${a[*]} and ${b[*]}"
 if [ -n "${ROCKFLING_REPRO_KEEP:-}" ]; then
-  mkdir -p "$ROCKFLING_REPRO_KEEP/first" "$ROCKFLING_REPRO_KEEP/second"
-  cp "$work"/a/*.deb "$ROCKFLING_REPRO_KEEP/first/"
+  mkdir -p "$ROCKFLING_REPRO_KEEP/second"
+  cp "$work"/a/*.deb "$work"/a/*.changes "$work"/a/*.buildinfo "$ROCKFLING_REPRO_KEEP/"
   cp "$work"/second/deeper/*.deb "$ROCKFLING_REPRO_KEEP/second/"
 fi
 status=0
