@@ -54,11 +54,12 @@ built=$SECONDS
 
 say "$suite: the earlier package from $(git -C "$project" log -1 --format='%h %s' "$from" | cut -c1-80)"
 git clone -q --no-hardlinks "$project" "$work/old"
-git -C "$work/old" checkout -q --detach "$from"
+git -C "$work/old" -c advice.detachedHead=false checkout -q --detach "$from"
 "$work/old/tools/fresh-root" --suite "$suite" --out "$work/old-debs" bash -c '
   set -e
   source tools/setup.sh
   rockfling_install_packages play >/dev/null
+  apt-get install -y -qq file >/dev/null  # CPack reads the program with it
   rockfling_build play >/dev/null
   cd build/play && cpack -G DEB >/dev/null'
 
