@@ -10,22 +10,24 @@
 #      upgrade from the earlier one with the window under Xvfb, each purged
 #      to the root it started from.
 #
-#   tools/check_install.sh [--suite bookworm|trixie] [--from COMMIT] [--new DIR]
+#   tools/check_install.sh [--suite bookworm|trixie] [--from COMMIT] [--new DIR] [--old DIR]
 #
 # --new DIR: take this commit's packages from DIR (built for that release,
-# e.g. kept by tools/check_reproducible.sh) instead of building them.
+# e.g. kept by tools/check_reproducible.sh) instead of building them; --old
+# DIR likewise for the earlier package.
 # ROCKFLING_INSTALL_KEEP=DIR keeps both builds' files in DIR (new/, old/).
 # --from: the last commit whose package CPack made (the default) or any
 # other with a lower version. Run as root; it builds the committed HEAD.
 set -euo pipefail
 say() { echo "check_install: $*" >&2; }
 fail() { say "FAIL: $*"; exit 1; }
-suite=bookworm from=7201588245478df4a57d5c98146970b8d777c1ce newdir=""
+suite=bookworm from=7201588245478df4a57d5c98146970b8d777c1ce newdir="" olddir=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --suite) suite="$2"; shift 2 ;;
     --from) from="$2"; shift 2 ;;
     --new) newdir="$(realpath "$2")"; shift 2 ;;
+    --old) olddir="$(realpath "$2")"; shift 2 ;;
     *) sed -n '2,/^set -euo/{/^#/s/^# \{0,1\}//p}' "$0"; exit 2 ;;
   esac
 done
@@ -52,17 +54,21 @@ else
 fi
 built=$SECONDS
 
-say "$suite: the earlier package from $(git -C "$project" log -1 --format='%h %s' "$from" | cut -c1-80)"
-git clone -q --no-hardlinks "$project" "$work/old"
-git -C "$work/old" -c advice.detachedHead=false checkout -q --detach "$from"
-"$work/old/tools/fresh-root" --suite "$suite" --out "$work/old-debs" bash -c '
-  set -e
-  source tools/setup.sh
-  rockfling_install_packages play >/dev/null
-  apt-get install -y -qq file >/dev/null  # CPack reads the program with it
-  rockfling_build play >/dev/null
-  cd build/play && cpack -G DEB >/dev/null'
+if [ -n "$olddir" ]; then
+  mkdir -p "$work/old-debs" && cp "$olddir"/rockfling_*.deb "$work/old-debs/"
+else
+  say "$suite: the earlier package from $(git -C "$project" log -1 --format='%h %s' "$from" | cut -c1-80)"
+  git clone -q --no-hardlinks "$project" "$work/old"
+  git -C "$work/old" -c advice.detachedHead=false checkout -q --detach "$from"
+  "$work/old/tools/fresh-root" --suite "$suite" --out "$work/old-debs" bash -c '
+    set -e
+    source tools/setup.sh
+    rockfling_install_packages play >/dev/null
+    apt-get install -y -qq file >/dev/null  # CPack reads the program with it
+    rockfling_build play >/dev/null
+    cd build/play && cpack -G DEB >/dev/null'
 
+fi
 newdeb="$(ls "$work"/new/rockfling_*.deb)"
 olddeb="$(ls "$work"/old-debs/rockfling_*.deb)"
 [ -f "$newdeb" ] && [ -f "$olddeb" ] || fail "missing packages: '$newdeb' '$olddeb'"

@@ -11,8 +11,10 @@ say() { echo "install_upgrade_purge: $*" >&2; }
 fail() { say "FAIL: $*"; exit 1; }
 
 [ "$(id -u)" -eq 0 ] || fail "run as root"
-# Refuse to change a real machine's packages: only in a chroot.
-[ "$(stat -c %d:%i /)" != "$(stat -c %d:%i /proc/1/root/.)" ] || fail "not in a chroot: run it through tools/check_install.sh"
+# Refuse to change a real machine's packages: only in tools/fresh-root's
+# clone, in a fresh root.
+[ "$(realpath "$0")" = /root/project/tools/install_upgrade_purge.sh ] \
+  || fail "not in a fresh root's clone: run it through tools/check_install.sh"
 work="$(mktemp -d)"
 trap 'kill "${game:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 export DEBIAN_FRONTEND=noninteractive
@@ -39,7 +41,9 @@ same_as() {  # BEFORE-SNAPSHOT WHEN
 purge() {
   apt remove rockfling
   [ ! -e /usr/games/rockfling ] || fail "removed, yet /usr/games/rockfling is there"
-  apt purge rockfling
+  # A package without configuration files is forgotten once removed (apt
+  # no longer finds it to purge), so dpkg purges what may be left.
+  dpkg --purge rockfling >>"$work/apt.log" 2>&1 || fail "dpkg --purge rockfling: $(tail -5 "$work/apt.log")"
   apt autoremove --purge
   ! dpkg-query -W rockfling >/dev/null 2>&1 || fail "dpkg still knows rockfling: $(dpkg-query -W -f '${db:Status-Abbrev}' rockfling)"
 }
