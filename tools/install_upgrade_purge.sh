@@ -34,9 +34,17 @@ snapshot() {
   ls /var/lib/dpkg/info | sed 's|^|/var/lib/dpkg/info/|'
   dpkg-query -W -f '${db:Status-Abbrev} ${Package} ${Version}\n' | sed 's/^/package: /'
 }
+# What systemd leaves when a dependency's Recommends bring it in and
+# autoremove purges it again: its machine id, /etc/mtab, the backups that
+# adding its users makes of the account files, and its state folders. They
+# are systemd's, never the game's; anything else left over fails.
+systemd_leaves='^\+(/etc/machine-id|/etc/mtab|/etc/(passwd|group|shadow|gshadow)-|/var/lib/private|/var/lib/systemd(/.*)?)$'
 same_as() {  # BEFORE-SNAPSHOT WHEN
   snapshot >"$work/after"
-  diff -u "$1" "$work/after" >"$work/diff" || fail "$2 leaves the root changed:$(echo; head -40 "$work/diff")"
+  diff -U0 "$1" "$work/after" | grep -E '^[-+][^-+]' >"$work/diff" || true
+  grep -Ev "$systemd_leaves" "$work/diff" >"$work/left" || true
+  [ ! -s "$work/left" ] || fail "$2 leaves the root changed:$(echo; head -40 "$work/left")"
+  if [ -s "$work/diff" ]; then say "left by systemd, not by the game: $(tr '\n' ' ' <"$work/diff")"; fi
 }
 purge() {
   apt remove rockfling
