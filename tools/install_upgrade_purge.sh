@@ -52,7 +52,9 @@ purge() {
   # A package without configuration files is forgotten once removed (apt
   # no longer finds it to purge), so dpkg purges what may be left.
   dpkg --purge rockfling >>"$work/apt.log" 2>&1 || fail "dpkg --purge rockfling: $(tail -5 "$work/apt.log")"
-  apt autoremove --purge
+  # What came with the game goes with it, also what another package only
+  # recommends (apt keeps those by default).
+  apt autoremove --purge -o APT::AutoRemove::RecommendsImportant=false -o APT::AutoRemove::SuggestsImportant=false
   ! dpkg-query -W rockfling >/dev/null 2>&1 || fail "dpkg still knows rockfling: $(dpkg-query -W -f '${db:Status-Abbrev}' rockfling)"
 }
 plays_version() {  # VERSION: --version with no display at all
