@@ -82,9 +82,10 @@ purge
 same_as "$work/bare" "installing $new_version alone, then purging it,"
 say "alone: $new_version installs, answers --version, removes and purges to the bare root"
 
-# 2. An upgrade from the earlier package, with the tools to see the window.
-apt install --no-install-recommends xvfb xauth xdotool x11-utils imagemagick
-snapshot >"$work/tools"
+# 2. An upgrade from the earlier package; the tools to see the window come
+# after it and go before it is purged (while they are there, apt keeps what
+# they could use of the game's dependencies, the fonts among them).
+snapshot >"$work/before"
 apt install "$old"
 installed_is "$old_version"
 plays_version "$old_version"
@@ -99,6 +100,8 @@ for f in $(comm -23 "$work/old.files" "$work/new.files"); do
 done
 
 # The window: Xvfb, the game, its black splash at the screen centre.
+tools=(xvfb xauth xdotool x11-utils imagemagick)
+apt install --no-install-recommends "${tools[@]}"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 & xvfb=$!
 for _ in $(seq 100); do grep -q . "$work/display" 2>/dev/null && break; sleep 0.1; done
 display=":$(head -1 "$work/display")"
@@ -123,8 +126,9 @@ kill "$game"; wait "$game" 2>/dev/null || true
 kill "$xvfb"; wait "$xvfb" 2>/dev/null || true
 game="" xvfb=""
 rm -rf "$work/runtime"
+apt purge "${tools[@]}"
 
 purge
-same_as "$work/tools" "upgrading $old_version to $new_version, then purging it,"
+same_as "$work/before" "upgrading $old_version to $new_version, then purging it,"
 say "upgrade: $old_version -> $new_version upgrades, shows its window, removes and purges to the root before"
 say "ok ($(. /etc/os-release && echo "$PRETTY_NAME"))"
