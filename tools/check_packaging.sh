@@ -4,8 +4,10 @@
 # is where a desktop expects it, the desktop entry and the metainfo in every
 # language of desktop/po; runs the installed program's --help and
 # --version with no display and refuses an unknown option; starts it under
-# Xvfb and sees its splash; then builds the Debian package, checks its files
-# and dependencies and runs lintian on it, which must say nothing.
+# Xvfb and sees its splash; then builds the Debian source and binary packages
+# from a copy of the source with dpkg-buildpackage (debian/), checks the
+# package's files and dependencies and runs lintian on all of it, which must
+# say nothing.
 # Usage: check_packaging.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 src="$1"; build="$2"
@@ -29,15 +31,16 @@ out="$(MANWIDTH=80 man --warnings -l "$src/desktop/rockfling.6" 2>&1 >"$work/man
 
 # One license everywhere: the LICENSE file's terms are the copyright file's
 # Expat (MIT) terms, and the metainfo says MIT.
+copyright="$src/debian/copyright"
 grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "metainfo license is not MIT"
 grep -q '^Copyright (c) 2026 The Rockfling developers$' "$src/LICENSE" || fail "LICENSE lacks its copyright line"
 sed -n '/^Permission is hereby granted/,$p' "$src/LICENSE" >"$work/license.terms"
 awk '/^License: Expat$/ && !seen { seen = 1; next } /^License: Expat$/ { on = 1; next } on && /^ / { print }' \
-  "$src/desktop/copyright" | sed -e 's/^ //' -e 's/^\.$//' >"$work/copyright.terms"
+  "$copyright" | sed -e 's/^ //' -e 's/^\.$//' >"$work/copyright.terms"
 [ -s "$work/license.terms" ] && cmp -s "$work/license.terms" "$work/copyright.terms" \
-  || fail "desktop/copyright's Expat terms differ from LICENSE: $(diff "$work/license.terms" "$work/copyright.terms" | head -5)"
-grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' "$src/desktop/copyright" \
-  || fail "desktop/copyright is not in the machine-readable format"
+  || fail "debian/copyright's Expat terms differ from LICENSE: $(diff "$work/license.terms" "$work/copyright.terms" | head -5)"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' "$copyright" \
+  || fail "debian/copyright is not in the machine-readable format"
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 for f in bin/rockfling share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
@@ -130,7 +133,7 @@ status=0
 # Every file names the same version.
 number="${version#rockfling }"
 grep -q "^\.TH ROCKFLING 6 .*\"Rockfling $number\"" "$src/desktop/rockfling.6" || fail "manual page is not for $number"
-[ "$(dpkg-parsechangelog -l "$src/desktop/changelog" -S Version)" = "$number" ] || fail "changelog is not for $number"
+[ "$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)" = "$number" ] || fail "debian/changelog is not for $number"
 grep -q "<release version=\"$number\"" "$metainfo" || fail "metainfo has no release $number"
 
 # The installed program starts and shows its black splash, on an Xvfb from
@@ -166,10 +169,27 @@ done
 echo "$pixel" | grep -q "#000000" || fail "no black splash at the screen centre: $pixel"
 kill "$game"; wait "$game" 2>/dev/null || true
 
-# The Debian package.
-(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" >/dev/null) || fail "cpack"
-deb="$(ls "$work"/*.deb | head -1)"
-[ -n "$deb" ] || fail "no .deb built"
+# The Debian package, built as Debian builds it: dpkg-buildpackage on a copy
+# of the source without its build folders or git's, in a folder of the build
+# tree that stays put between runs (so ccache, when CMake uses it, finds the
+# same paths). The suites are this build's tests, not the package's: nocheck.
+pkgs="$build/debian-package"
+rm -rf "$pkgs"
+mkdir -p "$pkgs/rockfling-$number"
+tar -C "$src" --exclude=./build --exclude=./.git --exclude='./obj-*' -cf - . | tar -C "$pkgs/rockfling-$number" -xf -
+(cd "$pkgs/rockfling-$number" &&
+  DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" dpkg-buildpackage -us -uc -Pnocheck >"$pkgs/build.log" 2>&1) \
+  || fail "dpkg-buildpackage: $(tail -30 "$pkgs/build.log")"
+arch="$(dpkg --print-architecture)"
+deb="$pkgs/rockfling_${number}_$arch.deb"
+changes="$pkgs/rockfling_${number}_$arch.changes"
+dsc="$pkgs/rockfling_$number.dsc"
+for f in "$deb" "$changes" "$dsc"; do [ -f "$f" ] || fail "dpkg-buildpackage made no $(basename "$f"): $(ls "$pkgs")"; done
+# The source package is the project's files: none of the build's.
+tar -tf "$pkgs/rockfling_$number.tar.xz" >"$work/source.list"
+grep -q "^rockfling-$number/debian/rules$" "$work/source.list" || fail "the source package has no debian/rules"
+stray="$(grep -E "^rockfling-$number/(build|obj-[^/]*|\.git)/" "$work/source.list" | head -3 || true)"
+[ -z "$stray" ] || fail "the source package holds build or git files: $stray"
 dpkg-deb -x "$deb" "$work/root"
 for f in usr/games/rockfling usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
          usr/share/icons/hicolor/48x48/apps/$id.png usr/share/man/man6/rockfling.6.gz \
@@ -187,8 +207,8 @@ done
 exec_name="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$work/root/usr/share/applications/$id.desktop")"
 [ -x "$work/root/usr/games/$exec_name" ] || fail "desktop entry runs '$exec_name', not in usr/games"
 zcat "$work/root/usr/share/man/man6/rockfling.6.gz" | cmp -s - "$src/desktop/rockfling.6" || fail "packaged manual page"
-zcat "$work/root/usr/share/doc/rockfling/changelog.gz" | cmp -s - "$src/desktop/changelog" || fail "packaged changelog"
-cmp -s "$work/root/usr/share/doc/rockfling/copyright" "$src/desktop/copyright" || fail "packaged copyright"
+zcat "$work/root/usr/share/doc/rockfling/changelog.gz" | cmp -s - "$src/debian/changelog" || fail "packaged changelog"
+cmp -s "$work/root/usr/share/doc/rockfling/copyright" "$copyright" || fail "packaged copyright"
 [ "$(dpkg-deb -f "$deb" Version)" = "$number" ] || fail "package version $(dpkg-deb -f "$deb" Version), not $number"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "package section"
 description="$(dpkg-deb -f "$deb" Description)"
@@ -226,18 +246,25 @@ for pattern in "Liberation Sans" "DejaVu Sans:bold" "DejaVu Sans Condensed"; do
   depends_on "the $pattern face" "${match#*|}"
 done
 
-# In a Wayland session Qt runs the game natively with its Wayland plugin.
-[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland, qt6-translations-l10n" ] || fail "package Recommends: $(dpkg-deb -f "$deb" Recommends)"
+# In a Wayland session Qt runs the game natively with its Wayland plugin;
+# Qt's own translations word the buttons of its boxes in the player's language.
+[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland, qt6-translations-l10n" ] \
+  || fail "package Recommends: $(dpkg-deb -f "$deb" Recommends)"
 
-# lintian must say nothing at all: no error, warning, or anything else it
+# lintian must say nothing at all about the source package, the upload
+# (.changes) and the binary packages: no error, warning, or anything else it
 # shows by default. As root it would add a note about running as root, so
 # it runs as nobody, in a folder of its own holding a copy it may read.
 lint=(lintian --fail-on error,warning)
-mkdir -m 755 "$work/lint" && cp "$deb" "$work/lint/" && chmod 644 "$work/lint/"*.deb && chmod 755 "$work"
+mkdir -m 755 "$work/lint"
+cp "$pkgs"/*.changes "$pkgs"/*.dsc "$pkgs"/*.tar.* "$pkgs"/*.buildinfo "$pkgs"/*.deb "$work/lint/"
+chmod 644 "$work/lint/"* && chmod 755 "$work"
 if [ "$(id -u)" -eq 0 ]; then
   lint=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent "${lint[@]}")
 fi
-out="$(cd "$work/lint" && "${lint[@]}" "$(basename "$deb")" 2>&1)" || fail "lintian: $out"
-[ -z "$out" ] || fail "lintian: $out"
+for f in "$dsc" "$changes" "$deb"; do
+  out="$(cd "$work/lint" && "${lint[@]}" "$(basename "$f")" 2>&1)" || fail "lintian $(basename "$f"): $out"
+  [ -z "$out" ] || fail "lintian $(basename "$f"): $out"
+done
 
 echo "packaging ok: $(basename "$deb"); Depends: $depends"
