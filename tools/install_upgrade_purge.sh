@@ -46,7 +46,8 @@ same_as() {  # BEFORE-SNAPSHOT WHEN
   [ ! -s "$work/left" ] || fail "$2 leaves the root changed:$(echo; head -40 "$work/left")"
   if [ -s "$work/diff" ]; then say "left by systemd, not by the game: $(tr '\n' ' ' <"$work/diff")"; fi
 }
-purge() {
+purge() {  # BEFORE-SNAPSHOT
+  local extra
   apt remove rockfling
   [ ! -e /usr/games/rockfling ] || fail "removed, yet /usr/games/rockfling is there"
   # A package without configuration files is forgotten once removed (apt
@@ -55,6 +56,15 @@ purge() {
   # What came with the game goes with it, also what another package only
   # recommends (apt keeps those by default).
   apt autoremove --purge -o APT::AutoRemove::RecommendsImportant=false -o APT::AutoRemove::SuggestsImportant=false
+  # apt never autoremoves some packages that the dependencies' Recommends
+  # bring (Debian 13 keeps systemd, which is protected): whatever is
+  # installed now and was not before goes explicitly.
+  extra="$(comm -13 <(awk '$1 == "package:" { print $3 }' "$1" | sort) <(dpkg-query -W -f '${Package}\n' | sort))"
+  if [ -n "$extra" ]; then
+    say "purging what came with the game's dependencies and apt keeps: $(echo $extra)"
+    apt purge --allow-remove-essential $extra
+    apt autoremove --purge -o APT::AutoRemove::RecommendsImportant=false -o APT::AutoRemove::SuggestsImportant=false
+  fi
   ! dpkg-query -W rockfling >/dev/null 2>&1 || fail "dpkg still knows rockfling: $(dpkg-query -W -f '${db:Status-Abbrev}' rockfling)"
 }
 plays_version() {  # VERSION: --version with no display at all
@@ -78,7 +88,7 @@ snapshot >"$work/bare"
 apt install "$new"
 installed_is "$new_version"
 plays_version "$new_version"
-purge
+purge "$work/bare"
 same_as "$work/bare" "installing $new_version alone, then purging it,"
 say "alone: $new_version installs, answers --version, removes and purges to the bare root"
 
@@ -128,7 +138,7 @@ game="" xvfb=""
 rm -rf "$work/runtime"
 apt purge "${tools[@]}"
 
-purge
+purge "$work/before"
 same_as "$work/before" "upgrading $old_version to $new_version, then purging it,"
 say "upgrade: $old_version -> $new_version upgrades, shows its window, removes and purges to the root before"
 say "ok ($(. /etc/os-release && echo "$PRETTY_NAME"))"
