@@ -34,11 +34,12 @@ snapshot() {
   ls /var/lib/dpkg/info | sed 's|^|/var/lib/dpkg/info/|'
   dpkg-query -W -f '${db:Status-Abbrev} ${Package} ${Version}\n' | sed 's/^/package: /'
 }
-# What systemd leaves when a dependency's Recommends bring it in and
-# autoremove purges it again: its machine id, /etc/mtab, the backups that
-# adding its users makes of the account files, and its state folders. They
+# What systemd leaves when a dependency's Recommends bring it in and it is
+# purged again: its machine id, /etc/mtab, the locale and console settings
+# it writes on Debian 13, the backups that adding its users makes of the
+# account files, and its state folders. They
 # are systemd's, never the game's; anything else left over fails.
-systemd_leaves='^\+(/etc/machine-id|/etc/mtab|/etc/(passwd|group|shadow|gshadow)-|/var/lib/private|/var/lib/systemd(/.*)?)$'
+systemd_leaves='^\+(/etc/machine-id|/etc/mtab|/etc/default/locale|/etc/vconsole.conf|/etc/(passwd|group|shadow|gshadow)-|/var/lib/private|/var/lib/systemd(/.*)?)$'
 same_as() {  # BEFORE-SNAPSHOT WHEN
   snapshot >"$work/after"
   diff -U0 "$1" "$work/after" | grep -E '^[-+][^-+]' >"$work/diff" || true
