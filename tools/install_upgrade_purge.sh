@@ -34,11 +34,12 @@ snapshot() {
   ls /var/lib/dpkg/info | sed 's|^|/var/lib/dpkg/info/|'
   dpkg-query -W -f '${db:Status-Abbrev} ${Package} ${Version}\n' | sed 's/^/package: /'
 }
-# What systemd leaves when a dependency's Recommends bring it in and
-# autoremove purges it again: its machine id, /etc/mtab, the backups that
-# adding its users makes of the account files, and its state folders. They
+# What systemd leaves when a dependency's Recommends bring it in and it is
+# purged again: its machine id, /etc/mtab, the locale and console settings
+# it writes on Debian 13, the backups that adding its users makes of the
+# account files, and its state folders. They
 # are systemd's, never the game's; anything else left over fails.
-systemd_leaves='^\+(/etc/machine-id|/etc/mtab|/etc/(passwd|group|shadow|gshadow)-|/var/lib/private|/var/lib/systemd(/.*)?)$'
+systemd_leaves='^\+(/etc/machine-id|/etc/mtab|/etc/default/locale|/etc/vconsole.conf|/etc/(passwd|group|shadow|gshadow)-|/var/lib/private|/var/lib/systemd(/.*)?)$'
 same_as() {  # BEFORE-SNAPSHOT WHEN
   snapshot >"$work/after"
   diff -U0 "$1" "$work/after" | grep -E '^[-+][^-+]' >"$work/diff" || true
@@ -46,7 +47,8 @@ same_as() {  # BEFORE-SNAPSHOT WHEN
   [ ! -s "$work/left" ] || fail "$2 leaves the root changed:$(echo; head -40 "$work/left")"
   if [ -s "$work/diff" ]; then say "left by systemd, not by the game: $(tr '\n' ' ' <"$work/diff")"; fi
 }
-purge() {
+purge() {  # BEFORE-SNAPSHOT
+  local extra
   apt remove rockfling
   [ ! -e /usr/games/rockfling ] || fail "removed, yet /usr/games/rockfling is there"
   # A package without configuration files is forgotten once removed (apt
@@ -55,6 +57,15 @@ purge() {
   # What came with the game goes with it, also what another package only
   # recommends (apt keeps those by default).
   apt autoremove --purge -o APT::AutoRemove::RecommendsImportant=false -o APT::AutoRemove::SuggestsImportant=false
+  # apt never autoremoves some packages that the dependencies' Recommends
+  # bring (Debian 13 keeps systemd, which is protected): whatever is
+  # installed now and was not before goes explicitly.
+  extra="$(comm -13 <(awk '$1 == "package:" { print $3 }' "$1" | sort) <(dpkg-query -W -f '${Package}\n' | sort))"
+  if [ -n "$extra" ]; then
+    say "purging what came with the game's dependencies and apt keeps: $(echo $extra)"
+    apt purge --allow-remove-essential $extra
+    apt autoremove --purge -o APT::AutoRemove::RecommendsImportant=false -o APT::AutoRemove::SuggestsImportant=false
+  fi
   ! dpkg-query -W rockfling >/dev/null 2>&1 || fail "dpkg still knows rockfling: $(dpkg-query -W -f '${db:Status-Abbrev}' rockfling)"
 }
 plays_version() {  # VERSION: --version with no display at all
@@ -78,7 +89,7 @@ snapshot >"$work/bare"
 apt install "$new"
 installed_is "$new_version"
 plays_version "$new_version"
-purge
+purge "$work/bare"
 same_as "$work/bare" "installing $new_version alone, then purging it,"
 say "alone: $new_version installs, answers --version, removes and purges to the bare root"
 
@@ -128,7 +139,7 @@ game="" xvfb=""
 rm -rf "$work/runtime"
 apt purge "${tools[@]}"
 
-purge
+purge "$work/before"
 same_as "$work/before" "upgrading $old_version to $new_version, then purging it,"
 say "upgrade: $old_version -> $new_version upgrades, shows its window, removes and purges to the root before"
 say "ok ($(. /etc/os-release && echo "$PRETTY_NAME"))"
