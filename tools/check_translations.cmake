@@ -3,11 +3,11 @@
 # originals), and the test fails when that changes a copy (a text the code
 # holds that a catalogue lacks, a changed comment, a missing plural form), or
 # when a catalogue holds a message that is unfinished, vanished or obsolete.
-#   cmake -DLUPDATE=... -DGENERATE=... -DPROJECT=... -DTRANSLATIONS=<dir>
+#   cmake -DLUPDATE=... -DGENERATE=... -DPROJECT_DIR=... -DTRANSLATIONS=<dir>
 #         -DSCRATCH=<dir> "-DOPTIONS=..." -P check_translations.cmake
 cmake_minimum_required(VERSION 3.25)
 
-foreach(var LUPDATE GENERATE PROJECT TRANSLATIONS SCRATCH)
+foreach(var LUPDATE GENERATE PROJECT_DIR TRANSLATIONS SCRATCH)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "${var} is not set")
   endif()
@@ -22,7 +22,15 @@ endif()
 file(COPY ${catalogues} DESTINATION ${SCRATCH})
 
 # The project lupdate reads: the sources and include paths CMake gave the
-# update_translations target.
+# update_translations target. Qt names the file after the target in one
+# release and after its lupdate target in another: the one project file in
+# the folder is it.
+file(GLOB projects ${PROJECT_DIR}/*project*.cmake)
+list(LENGTH projects count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "expected one lupdate project in ${PROJECT_DIR}, found: ${projects}")
+endif()
+set(PROJECT ${projects})
 execute_process(COMMAND ${CMAKE_COMMAND} -DIN_FILE=${PROJECT} -DOUT_FILE=${SCRATCH}/project.json -P ${GENERATE}
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
