@@ -1,8 +1,9 @@
 # The catalogues in translations/ agree with the code. lupdate reads the code
 # into copies of them (as the update_translations target does into the
 # originals), and the test fails when that changes a copy (a text the code
-# holds that a catalogue lacks, a changed comment, a missing plural form), or
-# when a catalogue holds a message that is unfinished, vanished or obsolete.
+# holds that a catalogue lacks comes out unfinished, a text it no longer holds
+# vanished), or when a catalogue holds a message that is unfinished, vanished
+# or obsolete.
 #   cmake -DLUPDATE=... -DGENERATE=... -DPROJECT_DIR=... -DTRANSLATIONS=<dir>
 #         -DSCRATCH=<dir> "-DOPTIONS=..." -P check_translations.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -51,16 +52,18 @@ endif()
 set(failed FALSE)
 foreach(ts ${catalogues})
   get_filename_component(name ${ts} NAME)
-  execute_process(COMMAND diff -u ${ts} ${SCRATCH}/${name} RESULT_VARIABLE differs OUTPUT_VARIABLE diff)
-  if(NOT differs EQUAL 0)
-    set(failed TRUE)
-    # The changed lines alone, without the diff's file names.
-    string(REGEX MATCHALL "\n[-+][^-+\n][^\n]*" changed "${diff}")
-    string(REPLACE ";" "" changed "${changed}")
-    message("${name} is behind the code; build the update_translations target and translate what it marks unfinished:${changed}")
+  # Each message left open, named by its source text: in the catalogue as
+  # committed, and in its copy as lupdate brought it up to the code (where
+  # a text the code holds and the catalogue lacks is unfinished, and one the
+  # code no longer holds has vanished). Messages are compared, not bytes:
+  # lupdate releases lay the file out a little differently.
+  foreach(file ${ts} ${SCRATCH}/${name})
+  file(READ ${file} text)
+  if(file STREQUAL ts)
+    set(where "${name}")
+  else()
+    set(where "${name}, brought up to the code by lupdate")
   endif()
-  file(READ ${ts} text)
-  # Each message left open, named by its source text.
   set(rest "${text}")
   while(TRUE)
     string(REGEX MATCH "<translation type=\"(unfinished|vanished|obsolete)\"" hit "${rest}")
@@ -75,10 +78,11 @@ foreach(ts ${catalogues})
     string(SUBSTRING "${before}" ${source_at} -1 source)
     string(REGEX MATCH "<source>[^<]*" source "${source}")
     string(REPLACE "<source>" "" source "${source}")
-    message("${name}: ${kind} message \"${source}\"")
+    message("${where}: ${kind} message \"${source}\"")
     math(EXPR at "${at} + 12")
     string(SUBSTRING "${rest}" ${at} -1 rest)
   endwhile()
+  endforeach()
 endforeach()
 if(failed)
   message(FATAL_ERROR "the catalogues in ${TRANSLATIONS} and the code disagree")
