@@ -1,206 +1,131 @@
-"""Rockfling in the player's language, end to end: the real program started
-with LANG=fr_FR.UTF-8 (a locale this system need not have generated) on a
-private X server and a private D-Bus session with the AT-SPI bus, read
-through AT-SPI as a screen reader does. It must show French captions, and a
-refused level must open a French box whose button is Qt's own, translated:
-in French Qt's "OK" reads the same, so the same box is opened once more in
-Spanish, where Qt's button reads "Aceptar".
+#!/usr/bin/env python3
+"""Rockfling in the player's language: the real program started with
+LANG=fr_FR.UTF-8 (or es_ES.UTF-8) on a private X server and a private D-Bus
+session with the AT-SPI bus, read through AT-SPI as a screen reader does. It
+must show French captions, and a refused level must open a French box whose
+button is Qt's own, translated: in French Qt's "OK" reads the same, so the
+same box is opened once more in Spanish, where Qt's button reads "Aceptar".
 
-    /usr/bin/python3 tests/e2e/language_e2e.py build/rockfling
+    /usr/bin/python3 tests/e2e/language_e2e.py build/rockfling [--artifacts DIR] [Language[.test] ...]
 
-Self-contained: it needs Xvfb, dbus-daemon, at-spi-bus-launcher and
-python3-pyatspi, and ends everything it started.
+The machine need not have generated these locales: the game picks its
+language from LANG alone, as Qt does. Where the C library lacks the locale,
+Qt's notice that it fell back to C.UTF-8 is the one line of stderr forgiven.
 """
 
 from __future__ import annotations
 
+import locale
 import os
-import shutil
-import signal
-import subprocess
+import re
 import sys
-import tempfile
-import time
-import warnings
 
-LAUNCHERS = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
+sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from harness import layout as L  # noqa: E402
+from harness.atspi import AccessibleLooks, Buses, Client  # noqa: E402
+from harness.case import E2ETest, e2e_main  # noqa: E402
+from harness.display import XServer  # noqa: E402
 
-def wait_until(condition, timeout: float, what: str):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        try:
-            got = condition()
-        except Exception:
-            got = None
-        if got:
-            return got
-        time.sleep(0.05)
-    raise AssertionError(f"timed out waiting for {what}")
+# What Qt (6.8 and later) writes when the C library has no such locale; a
+# player's desktop has generated the locale it runs in.
+QT_LOCALE_NOTICE = re.compile(
+    r'Detected locale "C" with character encoding "[^"]*", which is not UTF-8\.\n'
+    r'Qt depends on a UTF-8 locale, and has switched to "C\.UTF-8" instead\.\n'
+    r'If this causes problems, reconfigure your locale\. See the locale\(1\) manual\n'
+    r'for more information\.\n\n?')
 
 
-def free_display() -> int:
-    for n in range(140, 200):
-        if not os.path.exists(f"/tmp/.X{n}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{n}"):
-            return n
-    raise RuntimeError("no free X display")
-
-
-class Session:
-    """Xvfb, then a D-Bus session with the accessibility bus, each in a
-    process group of its own."""
-
-    def __init__(self):
-        self.groups: list[subprocess.Popen] = []
-        n = free_display()
-        self.display = f":{n}"
-        self.start(["Xvfb", self.display, "-br", "-noreset", "-screen", "0", "1024x768x24"])
-        wait_until(lambda: os.path.exists(f"/tmp/.X11-unix/X{n}"), 10, "Xvfb")
-        daemon = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE)
-        self.address = daemon.stdout.readline().decode().strip()
-        if not self.address:
-            raise RuntimeError("dbus-daemon did not start")
-        self.env = {k: v for k, v in os.environ.items()
-                    if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "AT_SPI_BUS_ADDRESS", "QT_QPA_PLATFORM",
-                                 "WAYLAND_DISPLAY")}
-        self.runtime_dir = tempfile.mkdtemp(prefix="rockfling-language-")  # mode 0700
-        self.env.update(DISPLAY=self.display, DBUS_SESSION_BUS_ADDRESS=self.address, XDG_RUNTIME_DIR=self.runtime_dir)
-        launcher = next((p for p in LAUNCHERS if os.access(p, os.X_OK)), None) or shutil.which("at-spi-bus-launcher")
-        self.start([launcher, "--launch-immediately"], env=self.env)
-        os.environ.update(DISPLAY=self.display, DBUS_SESSION_BUS_ADDRESS=self.address)
-        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
-        warnings.filterwarnings("ignore")
-        import pyatspi  # libatspi finds the buses from the environment, on import
-
-        self.pyatspi = pyatspi
-        self.desktop = wait_until(lambda: pyatspi.Registry.getDesktop(0), 10, "the accessibility registry")
-
-    def start(self, args, env=None, stdout=subprocess.DEVNULL) -> subprocess.Popen:
-        p = subprocess.Popen(args, env=env, stdout=stdout, stderr=subprocess.DEVNULL, start_new_session=True)
-        self.groups.append(p)
-        return p
-
-    def end(self) -> None:
-        for p in reversed(self.groups):
-            try:
-                os.killpg(p.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-            try:
-                p.wait(5)
-            except subprocess.TimeoutExpired:
-                os.killpg(p.pid, signal.SIGKILL)
-                p.wait()
-        shutil.rmtree(getattr(self, "runtime_dir", ""), ignore_errors=True)
-
-
-class Game:
-    """The program in one language, and what AT-SPI shows of it."""
-
-    def __init__(self, session: Session, program: str, lang: str):
-        self.s = session
-        env = dict(session.env, LANG=lang, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-        self.proc = subprocess.Popen([program], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                     start_new_session=True)
-
-    def frames(self, role: str) -> list:
-        for app in self.s.desktop:
-            if app is not None and app.get_process_id() == self.proc.pid:
-                showing = self.s.pyatspi.STATE_SHOWING
-                return [f for f in app if f is not None and f.getRole() == role and f.getState().contains(showing)]
-        return []
-
-    def main_frame(self):
-        """The main window: the splash is a frame named "Rockfling" too, but
-        holds no level bar."""
-        p = self.s.pyatspi
-        for f in self.frames(p.ROLE_FRAME):
-            if f.name == "Rockfling" and any(c.getRole() == p.ROLE_SCROLL_BAR for c in f):
-                return f
-        return None
-
-    def named(self, frame, role: int) -> dict:
-        return {c.name: c for c in frame if c is not None and c.getRole() == role}
-
-    def press(self, a) -> None:
-        action = a.queryAction()
-        action.doAction([action.getName(i) for i in range(action.nActions)].index("Press"))
-
-    def ends(self) -> tuple[int, str]:
-        out, err = self.proc.communicate(timeout=10)
-        return self.proc.returncode, err.decode()
-
-    def kill(self) -> None:
-        if self.proc.poll() is None:
-            os.killpg(self.proc.pid, signal.SIGKILL)
-            self.proc.communicate()
-
-
-def refuse_level(game: Game, frame, title: str):
-    """Asks the level bar for level 2 while only level 1 is open: the box."""
-    p = game.s.pyatspi
-    bar = wait_until(lambda: [c for c in frame if c.getRole() == p.ROLE_SCROLL_BAR][0], 5, "the level bar")
-    assert bar.name == title, f"the level bar is named {bar.name!r}"
-    bar.queryValue().currentValue = 2.0
-    return wait_until(lambda: game.frames(p.ROLE_ALERT), 8, "the refusal's box")[0]
-
-
-def box_text_and_button(game: Game, box) -> tuple[str, object]:
-    p = game.s.pyatspi
-    text = " ".join(c.name for c in box if c.getRole() == p.ROLE_LABEL and c.name)
-    ok = p.utils.findDescendant(box, lambda a: a.getRole() == p.ROLE_PUSH_BUTTON)
-    return text, ok
-
-
-def main() -> int:
-    program = os.path.abspath(sys.argv[1])
-    session = Session()
-    games: list[Game] = []
+def generated(name: str) -> bool:
+    """Whether the C library here has the locale `name`."""
+    old = locale.setlocale(locale.LC_CTYPE)
     try:
-        p = session.pyatspi
-        # French: the captions, the level bar's name, the box and its button.
-        fr = Game(session, program, "fr_FR.UTF-8")
-        games.append(fr)
-        frame = wait_until(fr.main_frame, 15, "the main window")
-        buttons = wait_until(lambda: fr.named(frame, p.ROLE_PUSH_BUTTON), 5, "the buttons")
-        for caption in ("Démarrer", "Arrêter", "Quitter"):
-            assert caption in buttons, f"no button {caption!r} among {sorted(buttons)}"
-        labels = fr.named(frame, p.ROLE_LABEL)
-        for caption in ("Rame 1 :", "Niv. :"):
-            assert caption in labels, f"no label {caption!r} among {sorted(labels)}"
-        # Past the start-up mix phase, so the box is the only thing going on.
-        wait_until(lambda: buttons["Démarrer"].getState().contains(p.STATE_SENSITIVE), 8, "Start enabled")
-        box = refuse_level(fr, frame, "Niv.")
-        text, ok = box_text_and_button(fr, box)
-        assert text == "Vous n'avez pas encore terminé le premier niveau.", f"the box says {text!r}"
-        assert ok.name == "OK", f"the box's button reads {ok.name!r}"
-        fr.press(ok)
-        wait_until(lambda: not fr.frames(p.ROLE_ALERT), 5, "the box closed")
-        fr.press(buttons["Quitter"])
-        status, err = fr.ends()
-        assert status == 0 and err == "", f"French game ended with {status}: {err}"
-
-        # Spanish: Qt's own button text is loaded beside the game's.
-        es = Game(session, program, "es_ES.UTF-8")
-        games.append(es)
-        frame = wait_until(es.main_frame, 15, "the main window")
-        start = wait_until(lambda: es.named(frame, p.ROLE_PUSH_BUTTON)["Iniciar"], 5, "Iniciar")
-        wait_until(lambda: start.getState().contains(p.STATE_SENSITIVE), 8, "Start enabled")
-        text, ok = box_text_and_button(es, refuse_level(es, frame, "Nivel"))
-        assert text == "Aún no has completado el primer nivel.", f"the box says {text!r}"
-        assert ok.name == "Aceptar", f"Qt's button reads {ok.name!r}"
-        es.press(ok)
-        wait_until(lambda: not es.frames(p.ROLE_ALERT), 5, "the box closed")
-        es.press(es.named(frame, p.ROLE_PUSH_BUTTON)["Salir"])
-        status, err = es.ends()
-        assert status == 0 and err == "", f"Spanish game ended with {status}: {err}"
-        print("French captions and box, Spanish box with Qt's 'Aceptar': as expected")
-        return 0
+        locale.setlocale(locale.LC_CTYPE, name)
+        return True
+    except locale.Error:
+        return False
     finally:
-        for g in games:
-            g.kill()
-        session.end()
+        locale.setlocale(locale.LC_CTYPE, old)
+
+
+class Language(E2ETest, AccessibleLooks):
+    """One X server, one D-Bus session and one accessibility bus; each test
+    starts the program in its language."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = cls.share(XServer())
+        cls.buses = cls.share(Buses(cls.server))
+        cls.client = Client(cls.buses)
+
+    def launch(self, lang: str) -> None:
+        self.lang = lang
+        self.client.pump()
+        self.client.events.clear()
+        # Only LANG speaks for the player: what the calling shell set is gone.
+        env = dict(self.buses.program_env(), LANG=lang, LANGUAGE=None, LC_ALL=None, LC_MESSAGES=None)
+        self.start_program(self.server, env)
+
+    def report_more(self, stem: str) -> None:
+        self.report_tree()
+
+    def main_frame_ready(self, start: str):
+        """The main window, once its Start button (captioned `start`) can
+        be pressed: past the start-up mix phase."""
+        c = self.client
+        frame = self.wait(self.main_frame, 15.0, "the main window in the accessible tree")
+        self.wait(lambda: "sensitive" in c.states(self.child(frame, "push button", start)), 8.0,
+                  f"{start!r} enabled")
+        return frame
+
+    def refusal(self, frame, bar_name: str):
+        """Asks the level bar (named `bar_name`) for level 2 while only
+        level 1 is open: the box, with its text and its button."""
+        c = self.client
+        bar = self.child(frame, "scroll bar")
+        self.assertEqual(bar.name, bar_name, "the level bar's name")
+        bar.queryValue().currentValue = 2.0
+        box = self.wait(lambda: next(iter(self.alerts()), None), 8.0, "the refusal's box")
+        text = " ".join(ch.name for ch in box if c.role(ch) == "label" and ch.name)
+        ok = c.pyatspi.utils.findDescendant(box, lambda a: c.role(a) == "push button")
+        return text, ok
+
+    def answer_and_exit(self, ok, exit_caption: str, frame) -> None:
+        c = self.client
+        c.press(ok)
+        self.wait(lambda: not self.alerts(), 5.0, "the box closed")
+        c.press(self.child(frame, "push button", exit_caption))
+        self.assert_exits_0(f"{exit_caption!r}", 10.0)
+        err = self.program.stderr()
+        if not generated(self.lang):
+            err = QT_LOCALE_NOTICE.sub("", err, count=1)
+        self.assertEqual(err, "", "the program wrote to stderr")
+
+    # -- the tests ------------------------------------------------------
+
+    def test_french_captions_level_bar_and_refusal(self):
+        self.launch("fr_FR.UTF-8")
+        frame = self.main_frame_ready("Démarrer")
+        self.assertEqual(frame.name, L.TITLE)
+        buttons = {ch.name for ch in frame if self.client.role(ch) == "push button"}
+        self.assertLessEqual({"Démarrer", "Arrêter", "Quitter"}, buttons)
+        labels = {ch.name for ch in frame if self.client.role(ch) == "label"}
+        self.assertLessEqual({"Rame 1 :", "Niv. :"}, labels)
+
+        text, ok = self.refusal(frame, "Niv.")
+        self.assertEqual(text, "Vous n'avez pas encore terminé le premier niveau.")
+        self.assertEqual(ok.name, "OK")
+        self.answer_and_exit(ok, "Quitter", frame)
+
+    def test_spanish_box_has_qts_own_translated_button(self):
+        self.launch("es_ES.UTF-8")
+        frame = self.main_frame_ready("Iniciar")
+        text, ok = self.refusal(frame, "Nivel")
+        self.assertEqual(text, "Aún no has completado el primer nivel.")
+        self.assertEqual(ok.name, "Aceptar", "Qt's button")
+        self.answer_and_exit(ok, "Salir", frame)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(e2e_main(sys.modules[__name__], __doc__))

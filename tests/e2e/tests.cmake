@@ -74,6 +74,9 @@ if(missing)
 endif()
 
 rockfling_e2e_test(Accessibility 120 ${ROCKFLING_ATSPI_PYTHON} accessibility_e2e.py)
+# The real program in French (and Spanish, for Qt's own button), read the
+# same way.
+rockfling_e2e_test(Language 120 ${ROCKFLING_ATSPI_PYTHON} language_e2e.py)
 
 # On Wayland: the program as a native Wayland client (Qt's wayland plugin)
 # of a private weston, each test with its own compositor, buses and game.

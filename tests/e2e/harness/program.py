@@ -18,7 +18,8 @@ class Program:
     Wayland client), in a process group of its own, with a private runtime
     folder and the xcb platform whatever the calling environment says.
     `extra_env` is set on top (after the caller's QT_ and WAYLAND_ variables
-    are gone); `args` are its command line's arguments."""
+    are gone), a name given None unset; `args` are its command line's
+    arguments."""
 
     def __init__(self, display, binary: str, extra_env: Optional[dict] = None, args: tuple = ()):
         self.binary = binary
@@ -33,7 +34,11 @@ class Program:
         # No session bus unless the caller brings one: an address where none
         # listens, so D-Bus never auto-launches a bus that would outlive the test.
         env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + os.path.join(self.runtime_dir, "no-session-bus")
-        env.update(extra_env or {})
+        for name, value in (extra_env or {}).items():
+            if value is None:
+                env.pop(name, None)
+            else:
+                env[name] = value
         self.stderr_path = os.path.join(self.runtime_dir, "stderr.txt")
         self._stderr = open(self.stderr_path, "wb")
         self.started = time.monotonic()
