@@ -57,6 +57,12 @@ def desktop_entry() -> tuple[str, dict[str, str]]:
     return os.path.basename(path)[: -len(".desktop.in")], keys
 
 
+# A line of the WAYLAND_DEBUG=1 log: libwayland stamps it with seconds
+# ("[  1234.567]"), newer releases (1.26, in Debian testing) with the time
+# of day ("[00:08:36.512023]").
+PROTOCOL_LINE = r"^\[\s*(\d+:)*\d+\.\d+\]"
+
+
 def app_ids(protocol_log: str) -> list[str]:
     """Every app id the client gave its toplevels, in order, from a
     WAYLAND_DEBUG=1 log."""
@@ -497,7 +503,7 @@ class Dense(SeatTest):
         cursor = wait_until(cross_hair, 4.0, "a pointer image with its hot spot in the middle")
         self.assertEqual(cursor, (64, 64, 2, 16, 16), "the cross-hair: buffer width, height, scale, hot spot")
         # Nothing but the protocol log on stderr.
-        self.check_stderr(ignoring=r"^\[\s*\d+\.\d+\]")
+        self.check_stderr(ignoring=PROTOCOL_LINE)
 
 
 if __name__ == "__main__":
