@@ -21,9 +21,8 @@ sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from harness import layout as L  # noqa: E402
-from harness.atspi import AccessibleLooks, Buses, Client  # noqa: E402
-from harness.case import E2ETest, e2e_main  # noqa: E402
-from harness.display import XServer  # noqa: E402
+from harness.atspi import AccessibleX11Test  # noqa: E402
+from harness.case import e2e_main  # noqa: E402
 from harness.looks import inside, intersection  # noqa: E402
 from harness.waits import Timeout, stays  # noqa: E402
 
@@ -34,27 +33,16 @@ REFUSAL = "You haven't completed the first level yet."
 SHOWN_BUTTONS = {"Start", "Stop", "Exit", "OK"}
 
 
-class Accessibility(E2ETest, AccessibleLooks):
+class Accessibility(AccessibleX11Test):
     """One X server, one D-Bus session and one accessibility bus for all;
     each test runs the program afresh."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.server = cls.share(XServer())
-        cls.buses = cls.share(Buses(cls.server))
-        cls.client = Client(cls.buses)
 
     def boxes_on_screen(self) -> list:
         return [w for w in self.server.x.mapped() if w.name == L.TITLE and (w.width, w.height) != L.MAIN_SIZE]
 
     def launch(self) -> None:
         self.server.xdotool("mousemove", 1014, 758)  # off every window
-        self.client.pump()
-        self.client.events.clear()  # what earlier programs said is theirs
-        self.start_program(self.server, self.buses.program_env())
-
-    def report_more(self, stem: str) -> None:
-        self.report_tree()
+        super().launch()
 
     # -- the tests ------------------------------------------------------
 

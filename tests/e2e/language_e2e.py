@@ -24,9 +24,8 @@ sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from harness import layout as L  # noqa: E402
-from harness.atspi import AccessibleLooks, Buses, Client  # noqa: E402
-from harness.case import E2ETest, e2e_main  # noqa: E402
-from harness.display import XServer  # noqa: E402
+from harness.atspi import AccessibleX11Test  # noqa: E402
+from harness.case import e2e_main  # noqa: E402
 
 # What Qt (6.8 and later) writes when the C library has no such locale; a
 # player's desktop has generated the locale it runs in.
@@ -49,26 +48,14 @@ def generated(name: str) -> bool:
         locale.setlocale(locale.LC_CTYPE, old)
 
 
-class Language(E2ETest, AccessibleLooks):
+class Language(AccessibleX11Test):
     """One X server, one D-Bus session and one accessibility bus; each test
     starts the program in its language."""
 
-    @classmethod
-    def setUpClass(cls):
-        cls.server = cls.share(XServer())
-        cls.buses = cls.share(Buses(cls.server))
-        cls.client = Client(cls.buses)
-
     def launch(self, lang: str) -> None:
         self.lang = lang
-        self.client.pump()
-        self.client.events.clear()
         # Only LANG speaks for the player: what the calling shell set is gone.
-        env = dict(self.buses.program_env(), LANG=lang, LANGUAGE=None, LC_ALL=None, LC_MESSAGES=None)
-        self.start_program(self.server, env)
-
-    def report_more(self, stem: str) -> None:
-        self.report_tree()
+        super().launch({"LANG": lang, "LANGUAGE": None, "LC_ALL": None, "LC_MESSAGES": None})
 
     def main_frame_ready(self, start: str):
         """The main window, once its Start button (captioned `start`) can

@@ -14,7 +14,8 @@ import warnings
 from typing import Callable, Optional
 
 from . import layout as L
-from .display import end_group
+from .case import E2ETest
+from .display import XServer, end_group
 from .waits import wait_until
 
 BUS_LAUNCHERS = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
@@ -313,3 +314,26 @@ class AccessibleLooks:
                   file=sys.stderr)
         except Exception as e:
             print(f"no accessible tree: {e}", file=sys.stderr)
+
+
+class AccessibleX11Test(E2ETest, AccessibleLooks):
+    """Tests of the game on X read through AT-SPI: one X server, one D-Bus
+    session with the accessibility bus, and one client for the whole class;
+    each test starts the program afresh, and a failure's report carries the
+    accessible tree."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = cls.share(XServer())
+        cls.buses = cls.share(Buses(cls.server))
+        cls.client = Client(cls.buses)
+
+    def launch(self, extra_env: Optional[dict] = None) -> None:
+        """The program on the buses (with `extra_env` on top); what earlier
+        programs said is forgotten."""
+        self.client.pump()
+        self.client.events.clear()
+        self.start_program(self.server, dict(self.buses.program_env(), **(extra_env or {})))
+
+    def report_more(self, stem: str) -> None:
+        self.report_tree()
