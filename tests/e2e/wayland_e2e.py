@@ -485,7 +485,10 @@ class Dense(SeatTest):
             # Not caught mid-move: the same pixels, and the vehicle still there.
             return shown if shown.rgb == self.shot(v).rgb and wholly_on_field() == v else None
 
-        shown = wait_until(as_drawn, 4.0, f"the vehicle wholly on the field, {inner.width}x{inner.height}")
+        # The random walk can keep the vehicle against the field's edge for
+        # a while, and a still frame is rarer under some compositors: on
+        # Debian 13's weston this took from 0.1 s to 16 s in twelve runs.
+        shown = wait_until(as_drawn, 30.0, f"the vehicle wholly on the field, {inner.width}x{inner.height}")
         self.assertEqual(shown.differs(inner), 0, "the vehicle is not drawn from its 2x picture")
 
         # Over the vehicle the pointer is the cross-hair, drawn for the
