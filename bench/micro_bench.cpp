@@ -15,7 +15,7 @@
 #include "runtime/forms/runtime.h"
 #include "runtime/qt/accessible.h"
 #include "runtime/qt/host.h"
-#include "runtime/testing/test_host.h"
+#include "tests/support/test_host.h"
 #include "windows/game.h"
 
 namespace {

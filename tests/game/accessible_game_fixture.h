@@ -25,9 +25,9 @@
 #include "runtime/forms/control.h"
 #include "runtime/qt/accessible.h"
 #include "runtime/qt/painted_view.h"
-#include "runtime/testing/views.h"
-#include "tests/common/startup.h"
-#include "tests/common/widget_game.h"
+#include "tests/support/startup.h"
+#include "tests/support/views.h"
+#include "tests/support/widget_game.h"
 #include "windows/game.h"
 #include "windows/main_window/main_window.h"
 

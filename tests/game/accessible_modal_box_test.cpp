@@ -18,8 +18,8 @@
 #include "runtime/forms/button.h"
 #include "runtime/forms/picture_box.h"
 #include "runtime/forms/scroll_bar.h"
-#include "tests/common/accessible_press.h"
 #include "tests/game/accessible_game_fixture.h"
+#include "tests/support/accessible_press.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "runtime/forms/runtime.h"
 #include "runtime/forms/scroll_bar.h"
 #include "runtime/forms/timer.h"
-#include "runtime/testing/test_host.h"
-#include "tests/common/startup.h"
+#include "tests/support/startup.h"
+#include "tests/support/test_host.h"
 #include "windows/game.h"
 #include "windows/main_window/main_window.h"
 

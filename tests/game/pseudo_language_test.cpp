@@ -10,8 +10,8 @@
 #include "game_fixture.h"
 #include "runtime/forms/button.h"
 #include "runtime/services/command_line.h"
-#include "runtime/testing/pseudo_language.h"
-#include "tests/common/every_box.h"
+#include "tests/support/every_box.h"
+#include "tests/support/pseudo_language.h"
 
 namespace rockfling::testing {
 namespace {

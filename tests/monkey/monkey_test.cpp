@@ -14,8 +14,8 @@
 
 #include "runtime/forms/button.h"
 #include "runtime/services/convert.h"
-#include "runtime/testing/test_host.h"
-#include "tests/common/startup.h"
+#include "tests/support/startup.h"
+#include "tests/support/test_host.h"
 #include "windows/game.h"
 
 namespace {

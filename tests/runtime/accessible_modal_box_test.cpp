@@ -23,8 +23,8 @@
 #include "runtime/qt/form_view.h"
 #include "runtime/qt/host.h"
 #include "runtime/qt/painted_view.h"
-#include "runtime/testing/views.h"
-#include "tests/common/accessible_press.h"
+#include "tests/support/accessible_press.h"
+#include "tests/support/views.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "runtime/forms/picture_box.h"
 #include "runtime/forms/runtime.h"
 #include "runtime/forms/scroll_bar.h"
-#include "runtime/testing/test_host.h"
-#include "tests/common/designs.h"
+#include "tests/support/designs.h"
+#include "tests/support/test_host.h"
 
 namespace {
 

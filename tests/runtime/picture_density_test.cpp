@@ -5,7 +5,7 @@
 #include "runtime/forms/picture_box.h"
 #include "runtime/forms/runtime.h"
 #include "runtime/qt/pixels.h"
-#include "runtime/testing/test_host.h"
+#include "tests/support/test_host.h"
 
 namespace {
 

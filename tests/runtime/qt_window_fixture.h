@@ -26,10 +26,10 @@
 #include "runtime/forms/scroll_bar.h"
 #include "runtime/qt/form_view.h"
 #include "runtime/qt/pixels.h"
-#include "runtime/testing/test_host.h"
-#include "runtime/testing/views.h"
-#include "tests/common/designs.h"
-#include "tests/common/pixels.h"
+#include "tests/support/designs.h"
+#include "tests/support/pixels.h"
+#include "tests/support/test_host.h"
+#include "tests/support/views.h"
 
 namespace rockfling::testing {
 

@@ -10,7 +10,7 @@
 #include "runtime/forms/form.h"
 #include "runtime/forms/runtime.h"
 #include "runtime/forms/timer.h"
-#include "runtime/testing/test_host.h"
+#include "tests/support/test_host.h"
 
 namespace {
 

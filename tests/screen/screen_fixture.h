@@ -12,9 +12,9 @@
 #include <cmath>
 #include <string_view>
 
-#include "runtime/testing/views.h"
-#include "tests/common/startup.h"
-#include "tests/common/widget_game.h"
+#include "tests/support/startup.h"
+#include "tests/support/views.h"
+#include "tests/support/widget_game.h"
 
 namespace rockfling::testing {
 

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "runtime/testing/test_host.h"
-#include "tests/common/startup.h"
+#include "tests/support/startup.h"
+#include "tests/support/test_host.h"
 #include "windows/game.h"
 
 namespace {

@@ -31,7 +31,7 @@
 #include "runtime/forms/scroll_bar.h"
 #include "runtime/qt/convert.h"
 #include "runtime/qt/scroll_bar_widget.h"
-#include "runtime/testing/test_host.h"
+#include "tests/support/test_host.h"
 #include "windows/main_window/main_window_design.h"
 #include "windows/splash/splash_design.h"
 #include "windows/vehicles_library/vehicles_library_design.h"

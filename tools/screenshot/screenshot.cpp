@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <cstdio>
 
-#include "tests/common/widget_game.h"
+#include "tests/support/widget_game.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

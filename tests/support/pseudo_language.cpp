@@ -1,4 +1,4 @@
-#include "runtime/testing/pseudo_language.h"
+#include "tests/support/pseudo_language.h"
 
 #include <QStringList>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "tests/common/startup.h"
+#include "tests/support/startup.h"
 
 #include <stdexcept>
 #include <string>

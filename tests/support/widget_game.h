@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "runtime/forms/runtime.h"
-#include "runtime/testing/test_host.h"
+#include "tests/support/test_host.h"
 #include "windows/game.h"
 #include "windows/main_window/main_window.h"
 

@@ -1,4 +1,4 @@
-#include "runtime/testing/test_host.h"
+#include "tests/support/test_host.h"
 
 #include <algorithm>
 

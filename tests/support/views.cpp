@@ -1,4 +1,4 @@
-#include "runtime/testing/views.h"
+#include "tests/support/views.h"
 
 #include "runtime/qt/convert.h"
 #include "runtime/qt/form_view.h"

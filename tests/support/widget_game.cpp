@@ -1,10 +1,10 @@
-#include "tests/common/widget_game.h"
+#include "tests/support/widget_game.h"
 
 #include <QCoreApplication>
 
 #include "runtime/qt/form_view.h"
-#include "runtime/testing/views.h"
-#include "tests/common/startup.h"
+#include "tests/support/startup.h"
+#include "tests/support/views.h"
 
 namespace rockfling::testing {
 

@@ -1,9 +1,9 @@
-#include "tests/common/every_box.h"
+#include "tests/support/every_box.h"
 
 #include "rules/vehicle.h"
 #include "runtime/forms/runtime.h"
-#include "runtime/testing/test_host.h"
-#include "tests/common/startup.h"
+#include "tests/support/startup.h"
+#include "tests/support/test_host.h"
 #include "windows/game.h"
 #include "windows/main_window/main_window.h"
 
