@@ -23,11 +23,22 @@
 #   tools/fresh-root --suite trixie tools/check_reproducible.sh
 #   ROCKFLING_REPRO_KEEP=DIR ...           # keep the first build's packages in DIR, the
 #                                          # second's in DIR/second
+#   tools/check_reproducible.sh --first DIR
+#       # the first build is one that already ran on this machine for HEAD
+#       # (./check's packaging test leaves its packages in
+#       # build/check/debian-package): only the second build runs, and it is
+#       # compared with DIR's packages. Where DIR holds no .deb, both run.
 #
 # Installs what it lacks (the Build-Depends, faketime, diffoscope) when root.
 set -euo pipefail
 say() { echo "check_reproducible: $*" >&2; }
 fail() { say "FAIL: $*"; exit 1; }
+
+reuse=""
+if [ "${1:-}" = --first ]; then
+  [ $# -ge 2 ] || fail "--first needs a folder"
+  reuse="$(realpath -m "$2")"
+fi
 
 [ "$(id -u)" -eq 0 ] || fail "run as root: the second build runs as another user in its own host name"
 project="$(git -C "$(dirname "$(realpath "$0")")" rev-parse --show-toplevel)"
@@ -92,7 +103,16 @@ build() {
 later=()
 command -v faketime >/dev/null && later=(faketime -f +400d)
 start=$SECONDS
-build first "$first" rockfling-first 0 0022 UTC C.UTF-8 "$jobs"
+if [ -n "$reuse" ] && compgen -G "$reuse/*.deb" >/dev/null; then
+  # Built from the same commit by another build that already ran.
+  [ "$(dpkg-deb -f "$(compgen -G "$reuse/*.deb" | head -1)" Version)" = "$version" ] ||
+    fail "$reuse holds packages of another version than $version"
+  cp "$reuse"/*.deb "$work/a/"
+  say "first build: the packages that already stand in $reuse"
+else
+  [ -z "$reuse" ] || say "$reuse holds no .deb: both builds run here"
+  build first "$first" rockfling-first 0 0022 UTC C.UTF-8 "$jobs"
+fi
 build second "$second" builder-two 65534 0002 XYZ-13:45 C "$((jobs + 1))" "${later[@]}"
 
 # Every package either build made, matched by name.
