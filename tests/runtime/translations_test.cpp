@@ -37,11 +37,38 @@ struct Installed {
     ~Installed() { rf::install_translator(nullptr); }
 };
 
+// A filled-in text is never read for places again: a translated title or a
+// player's text may hold "%2" itself.
 TEST(Texts, PlacesAreFilledInOnePass) {
-    EXPECT_EQ(rf::arg("%1: %2 of %3 hits", {"Vehicle 1", "3", "6"}), "Vehicle 1: 3 of 6 hits");
-    EXPECT_EQ(rf::arg("%2 before %1", {"one", "two"}), "two before one");
-    EXPECT_EQ(rf::arg("%1", {"%2"}), "%2") << "a filled-in text is not read again";
-    EXPECT_EQ(rf::arg("%3 and 100%", {"a"}), "%3 and 100%") << "places without arguments stay";
+    struct Case {
+        std::string_view pattern;
+        std::initializer_list<std::string_view> args;
+        std::string_view filled;
+    };
+    const Case cases[] = {
+        {"%1: %2 of %3 hits", {"Vehicle 1", "3", "6"}, "Vehicle 1: 3 of 6 hits"},
+        // An argument that holds a place, before and after the place it would name.
+        {"%1", {"%2"}, "%2"},
+        {"%1 %2", {"%2", "x"}, "%2 x"},
+        {"%2 %1", {"%2", "b"}, "b %2"},
+        {"%1 %2 %3", {"%3", "%1", "c"}, "%3 %1 c"},
+        {"%1 and %2", {"%1%2", "y"}, "%1%2 and y"},
+        // Places in another order than their arguments.
+        {"%2 before %1", {"one", "two"}, "two before one"},
+        {"%3%1%2", {"a", "b", "c"}, "cab"},
+        // A place used twice takes its argument twice, and only its argument.
+        {"%1, %1 and %2", {"%2", "z"}, "%2, %2 and z"},
+        // One digit names a place: %10 is place 1 followed by a nought, and a
+        // place next to a digit of an argument does not grow.
+        {"%10", {"a"}, "a0"},
+        {"%1%2", {"%", "1"}, "%1"},
+        {"%12%1", {"%", "x"}, "%2%"},
+        // Places without arguments, and a lone or final percent sign, stay.
+        {"%3 and 100%", {"a"}, "%3 and 100%"},
+        {"%0 %1 %", {"a"}, "%0 a %"},
+        {"%%1", {"a"}, "%a"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(rf::arg(c.pattern, c.args), c.filled) << c.pattern;
 }
 
 TEST(Texts, WithoutATranslatorEveryTextIsItsEnglishSource) {
