@@ -12,6 +12,9 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <array>
 #include <functional>
@@ -113,6 +116,34 @@ TEST_F(AccessibleGame, LabelsAreTextWithTheirCaptionWhereTheWindowPaintsThem) {
         const QPoint inside = a->rect().topLeft() + QPoint(1, 1);
         EXPECT_EQ(tree()->childAt(inside.x(), inside.y()), a);
     }
+}
+
+// The level bar's left arrow lies over the right of the level number. A
+// click there goes to the bar, so a screen reader asking what is under the
+// pointer must hear the bar too, not the number painted beneath it.
+TEST_F(AccessibleGame, WhereTheLevelBarCoversTheLevelNumberThePointFindsTheBar) {
+    auto* bar = qobject_cast<QScrollBar*>(rf::widget_of(w().hsbSpeed));
+    ASSERT_NE(bar, nullptr);
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.orientation = bar->orientation();
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    const QRect arrow = bar->style()
+                            ->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSubLine, bar)
+                            .translated(bar->pos());
+    const QRect both = arrow & rf::painted_rect(w().lblSpeed);
+    ASSERT_FALSE(both.isEmpty()) << "the level bar's left arrow no longer covers the level number";
+    const QPoint at = both.center();
+    ASSERT_EQ(window()->childAt(at), bar) << "a click there reaches the bar";
+
+    const QPoint on_screen = window()->mapToGlobal(at);
+    QAccessibleInterface* found = tree()->childAt(on_screen.x(), on_screen.y());
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found, of(w().hsbSpeed)) << "found " << role_name(found->role()) << " "
+                                       << found->text(QAccessible::Name).toStdString();
+    EXPECT_TRUE(of(w().lblSpeed)->rect().contains(on_screen)) << "the number lies beneath the point";
 }
 
 TEST_F(AccessibleGame, TheLevelBarIsNamedByItsLabelAndGivesTheLevelAsItsValue) {

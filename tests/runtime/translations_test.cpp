@@ -8,11 +8,14 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTranslator>
 #include <map>
 
 #include "runtime/forms/design.h"
 #include "runtime/qt/translations.h"
 #include "runtime/services/text.h"
+#include "tests/support/program_env.h"
 
 namespace {
 
@@ -37,11 +40,57 @@ struct Installed {
     ~Installed() { rf::install_translator(nullptr); }
 };
 
+// A compiled catalogue of the game, as the program carries it.
+class Catalogue {
+public:
+    explicit Catalogue(const QString& language) {
+        loaded_ = language.isEmpty() || translator_.load(":/i18n/rockfling_" + language + ".qm");
+    }
+    bool loaded() const { return loaded_; }
+    // The text in the catalogue's language; English is the source itself.
+    // Empty where the catalogue lacks it.
+    QString said(const char* context, const QString& source, int n = -1) const {
+        if (translator_.isEmpty()) return source;
+        return translator_.translate(context, source.toUtf8().constData(), nullptr, n);
+    }
+
+private:
+    QTranslator translator_;
+    bool loaded_ = false;
+};
+
+// A filled-in text is never read for places again: a translated title or a
+// player's text may hold "%2" itself.
 TEST(Texts, PlacesAreFilledInOnePass) {
-    EXPECT_EQ(rf::arg("%1: %2 of %3 hits", {"Vehicle 1", "3", "6"}), "Vehicle 1: 3 of 6 hits");
-    EXPECT_EQ(rf::arg("%2 before %1", {"one", "two"}), "two before one");
-    EXPECT_EQ(rf::arg("%1", {"%2"}), "%2") << "a filled-in text is not read again";
-    EXPECT_EQ(rf::arg("%3 and 100%", {"a"}), "%3 and 100%") << "places without arguments stay";
+    struct Case {
+        std::string_view pattern;
+        std::initializer_list<std::string_view> args;
+        std::string_view filled;
+    };
+    const Case cases[] = {
+        {"%1: %2 of %3 hits", {"Vehicle 1", "3", "6"}, "Vehicle 1: 3 of 6 hits"},
+        // An argument that holds a place, before and after the place it would name.
+        {"%1", {"%2"}, "%2"},
+        {"%1 %2", {"%2", "x"}, "%2 x"},
+        {"%2 %1", {"%2", "b"}, "b %2"},
+        {"%1 %2 %3", {"%3", "%1", "c"}, "%3 %1 c"},
+        {"%1 and %2", {"%1%2", "y"}, "%1%2 and y"},
+        // Places in another order than their arguments.
+        {"%2 before %1", {"one", "two"}, "two before one"},
+        {"%3%1%2", {"a", "b", "c"}, "cab"},
+        // A place used twice takes its argument twice, and only its argument.
+        {"%1, %1 and %2", {"%2", "z"}, "%2, %2 and z"},
+        // One digit names a place: %10 is place 1 followed by a nought, and a
+        // place next to a digit of an argument does not grow.
+        {"%10", {"a"}, "a0"},
+        {"%1%2", {"%", "1"}, "%1"},
+        {"%12%1", {"%", "x"}, "%2%"},
+        // Places without arguments, and a lone or final percent sign, stay.
+        {"%3 and 100%", {"a"}, "%3 and 100%"},
+        {"%0 %1 %", {"a"}, "%0 a %"},
+        {"%%1", {"a"}, "%a"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(rf::arg(c.pattern, c.args), c.filled) << c.pattern;
 }
 
 TEST(Texts, WithoutATranslatorEveryTextIsItsEnglishSource) {
@@ -98,9 +147,12 @@ TEST(Languages, TheFirstLanguageTheGameSpeaksIsChosen) {
 }
 
 TEST(Languages, PlayerLanguageTranslatesUntilItGoes) {
+    const QString pronto = Catalogue("it").said("Play", "Ready");
+    ASSERT_FALSE(pronto.isEmpty());
+    ASSERT_NE(pronto, "Ready");
     {
         rf::PlayerLanguage player({"it-IT"});
-        EXPECT_EQ(rf::translate("Play", "Ready"), "Pronto");
+        EXPECT_EQ(rf::translate("Play", "Ready"), pronto.toStdString());
     }
     EXPECT_EQ(rf::installed_translator(), nullptr);
     EXPECT_EQ(rf::translate("Play", "Ready"), "Ready");
@@ -110,20 +162,28 @@ TEST(Languages, PlayerLanguageTranslatesUntilItGoes) {
     }
 }
 
-// Plural forms: Polish and Russian take three.
+// Plural forms chosen by the target, each language by its own rule: Russian
+// says 21 as it says 1, Polish does not; French says 0 as it says 1.
 TEST(Languages, TheHitSentenceTakesThePluralFormOfTheTarget) {
+    const char* const hits = "%1: %2 of %3 hits";
     struct Case {
         const char* language;
-        int target;
-        const char* said;
+        int target, other_target;
+        bool alike;  // whether the two take the same form
     };
-    for (const Case& c : {Case{"ru", 1, "%1: %2 из %3 попадания"}, Case{"ru", 3, "%1: %2 из %3 попаданий"},
-                          Case{"ru", 21, "%1: %2 из %3 попадания"}, Case{"pl", 4, "%1: %2 z %3 trafień"},
-                          Case{"pl", 1, "%1: %2 z %3 trafienia"}, Case{"de", 1, "%1: %2 von %3 Treffer"},
-                          Case{"de", 6, "%1: %2 von %3 Treffern"}, Case{"fr", 1, "%1 : %2 sur %3 tir"}}) {
+    for (const Case& c :
+         {Case{"ru", 1, 3, false}, Case{"ru", 1, 21, true}, Case{"pl", 1, 4, false}, Case{"pl", 1, 21, false},
+          Case{"de", 1, 6, false}, Case{"fr", 1, 2, false}, Case{"fr", 0, 1, true}}) {
+        SCOPED_TRACE(::testing::Message() << c.language << " " << c.target << " and " << c.other_target);
+        const Catalogue catalogue(c.language);
+        ASSERT_TRUE(catalogue.loaded());
         rf::PlayerLanguage player({c.language});
-        EXPECT_EQ(rf::translate("Play", "%1: %2 of %3 hits", nullptr, c.target), c.said)
-            << c.language << " " << c.target;
+        const std::string said = rf::translate("Play", hits, nullptr, c.target);
+        const std::string other = rf::translate("Play", hits, nullptr, c.other_target);
+        EXPECT_NE(said, hits) << "untranslated";
+        EXPECT_EQ(said, catalogue.said("Play", hits, c.target).toStdString());
+        EXPECT_EQ(other, catalogue.said("Play", hits, c.other_target).toStdString());
+        EXPECT_EQ(said == other, c.alike) << said << " / " << other;
     }
 }
 
@@ -139,42 +199,97 @@ TEST(Languages, QtsOwnTextsFollowTheGamesLanguage) {
     EXPECT_EQ(box.button(QMessageBox::Ok)->text(), "OK");
 }
 
+// What Qt (6.8 and later) writes when the C library has no such locale, as
+// a locale this system has not generated: the one line of stderr forgiven.
+QString without_qts_locale_notice(QString err) {
+    static const QRegularExpression notice(
+        R"(Detected locale "C" with character encoding "[^"]*", which is not UTF-8\.\n)"
+        R"(Qt depends on a UTF-8 locale, and has switched to "C\.UTF-8" instead\.\n)"
+        R"(If this causes problems, reconfigure your locale\. See the locale\(1\) manual\n)"
+        R"(for more information\.\n\n?)");
+    return err.remove(notice);
+}
+
+struct Answer {
+    QString out, err;
+};
+Answer run_program(const QProcessEnvironment& env, const QStringList& args) {
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(ROCKFLING_PROGRAM, args);
+    if (!program.waitForFinished(20000)) {
+        program.kill();
+        program.waitForFinished();
+        ADD_FAILURE() << "the program did not end";
+    }
+    return {QString::fromUtf8(program.readAllStandardOutput()), QString::fromUtf8(program.readAllStandardError())};
+}
+
+// The help as the code writes it: the program's answer in a language the
+// game does not speak. It must be the very text the catalogues translate.
+QString english_help() {
+    QProcessEnvironment env = rf::testing::clean_program_environment();
+    env.insert("LANG", "C");
+    return run_program(env, {"--help"}).out;
+}
+
 // The real program, as a desktop starts it: the language comes from the
-// environment, even from a locale this system has not generated.
+// environment, even from a locale this system has not generated. Each case
+// expects its text from the compiled catalogue of the language it names,
+// on the one stream the program answers on.
 TEST(Languages, TheProgramSpeaksTheLanguageItsEnvironmentNames) {
+    const QString help = english_help();
+    ASSERT_FALSE(help.isEmpty());
+    ASSERT_FALSE(Catalogue("fr").said("CommandLine", help).isEmpty())
+        << "the English help is not the text the catalogues translate:\n"
+        << help.toStdString();
+
+    enum Stream { Out, Err };
     struct Case {
-        std::map<QString, QString> env;
+        std::map<QString, QString> env;  // on a clean environment (LANG=C.UTF-8)
         QStringList args;
-        const char* begins;  // standard output, else standard error
+        const char* language;  // "": English
+        Stream stream;
+        const char* source;  // nullptr: the help
+        QString refused;     // the argument a refusal names
     };
+    const char* const unknown_option = "%1: unknown option '%2' (try --help)";
+    const char* const unexpected_argument = "%1: unexpected argument '%2' (try --help)";
     const Case cases[] = {
-        {{{"LANG", "fr_FR.UTF-8"}}, {"--help"}, "Utilisation : rockfling"},
-        {{{"LANG", "C"}}, {"--help"}, "Usage: rockfling"},
-        {{{"LANG", "xx_YY.UTF-8"}}, {"--help"}, "Usage: rockfling"},
-        {{{"LANG", "pt_BR.UTF-8"}}, {"--help"}, "Uso: rockfling [--help | --version] [opções do Qt]"},
-        {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "pl_PL.UTF-8"}}, {"--help"}, "Użycie: rockfling"},
-        {{{"LANG", "de_DE.UTF-8"}, {"LC_ALL", "it_IT.UTF-8"}},
-         {"--help"},
-         "Uso: rockfling [--help | --version] [opzioni"},
-        {{{"LANG", "nl_NL.UTF-8"}, {"LANGUAGE", "ru:fr"}}, {"--help"}, "Использование: rockfling"},
-        {{{"LANG", "de_DE.UTF-8"}},
-         {"-platform", "offscreen", "-x"},
-         "rockfling: unbekannte Option „-x“ (siehe --help)"},
-        {{{"LANG", "es_ES.UTF-8"}}, {"--", "x"}, "rockfling: argumento inesperado «x» (prueba --help)"},
+        {{{"LANG", "fr_FR.UTF-8"}}, {"--help"}, "fr", Out, nullptr, {}},
+        {{{"LANG", "C"}}, {"--help"}, "", Out, nullptr, {}},
+        {{{"LANG", "xx_YY.UTF-8"}}, {"--help"}, "", Out, nullptr, {}},
+        {{{"LANG", "pt_BR.UTF-8"}}, {"--help"}, "pt_BR", Out, nullptr, {}},
+        {{{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "pl_PL.UTF-8"}}, {"--help"}, "pl", Out, nullptr, {}},
+        {{{"LANG", "de_DE.UTF-8"}, {"LC_ALL", "it_IT.UTF-8"}}, {"--help"}, "it", Out, nullptr, {}},
+        {{{"LANG", "nl_NL.UTF-8"}, {"LANGUAGE", "ru:fr"}}, {"--help"}, "ru", Out, nullptr, {}},
+        {{{"LANG", "de_DE.UTF-8"}}, {"-platform", "offscreen", "-x"}, "de", Err, unknown_option, "-x"},
+        {{{"LANG", "es_ES.UTF-8"}}, {"--", "x"}, "es", Err, unexpected_argument, "x"},
+        {{{"LANG", "C"}}, {"--", "x"}, "", Err, unexpected_argument, "x"},
     };
     for (const Case& c : cases) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* var : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"}) env.remove(var);
+        QProcessEnvironment env = rf::testing::clean_program_environment();
         for (const auto& [name, value] : c.env) env.insert(name, value);
-        QProcess program;
-        program.setProcessEnvironment(env);
-        program.start(ROCKFLING_PROGRAM, c.args);
-        ASSERT_TRUE(program.waitForFinished(20000));
-        const QString out = QString::fromUtf8(program.readAllStandardOutput());
-        const QString err = QString::fromUtf8(program.readAllStandardError());
-        const QString& said = out.isEmpty() ? err : out;
-        EXPECT_TRUE(said.startsWith(QString::fromUtf8(c.begins)) || err.contains(QString::fromUtf8(c.begins)))
-            << c.begins << "\ngot: " << said.toStdString();
+        QStringList set;
+        for (const auto& [name, value] : c.env) set << name + "=" + value;
+        SCOPED_TRACE((set.join(' ') + " rockfling " + c.args.join(' ')).toStdString());
+
+        const Catalogue catalogue(c.language);
+        ASSERT_TRUE(catalogue.loaded()) << c.language;
+        QString expected;
+        if (c.source) {
+            expected = catalogue.said("CommandLine", c.source).arg("rockfling", c.refused) + "\n";
+        } else {
+            expected = catalogue.said("CommandLine", help);
+        }
+        ASSERT_FALSE(expected.trimmed().isEmpty()) << "the catalogue lacks the text";
+
+        const Answer said = run_program(env, c.args);
+        if (c.stream == Out) {
+            EXPECT_EQ(said.out.toStdString(), expected.toStdString());
+        } else {
+            EXPECT_EQ(without_qts_locale_notice(said.err).toStdString(), expected.toStdString());
+        }
     }
 }
 

@@ -2,12 +2,15 @@
 // was started with (the screen tests run at 1x, 1.5x and 2x): each caption,
 // drawn as its control draws it in the font the control uses, leaves ink
 // only inside its control (a button keeps a few pixels of frame clear) and
-// none under a control drawn above it; each message box fits a 1024 x 768
-// screen. A failure names the language, the control, the text and the
-// overflow in pixels.
+// none under a control drawn above it; the counts play writes (hits and
+// targets up to the largest target of the level table) fit their labels
+// too; each message box fits a 1024 x 768 screen. A failure names the
+// language, the control, the text and the overflow in pixels. The designs'
+// fonts are mapped onto faces Debian ships, and those must be installed.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QMessageBox>
@@ -19,6 +22,7 @@
 #include <set>
 #include <sstream>
 
+#include "rules/levels.h"
 #include "runtime/forms/button.h"
 #include "runtime/forms/form.h"
 #include "runtime/forms/label.h"
@@ -141,6 +145,18 @@ std::vector<Misfit> misfits() {
             }
         }
     }
+    // What play writes over the design's "0" and "6": each level's targets,
+    // in the target labels and, as the hits reach them, in the count labels.
+    {
+        rf::FormSlot slot(rt, kMainWindowDesign);
+        const rf::Form& form = slot.get();
+        std::set<std::string_view> targets;
+        for (const Level& level : kLevels) targets.insert({level.target1, level.target2});
+        targets.erase("");
+        for (const std::string_view target : targets)
+            for (const char* label : {"lblHitsCitadis", "lblTotalHitsCitadis", "lblHitsSiemens", "lblTotalHitsSiemens"})
+                check_text(form, *form.find(label), QString::fromUtf8(target.data(), qsizetype(target.size())), s, out);
+    }
     // Boxes: as the Qt host opens them, on a 1024 x 768 screen.
     for (const std::string& text : every_box_text()) {
         QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(rf::kApplicationTitle.data()),
@@ -160,6 +176,23 @@ std::string describe(const std::string& language, const std::vector<Misfit>& fou
         o << language << ": " << m.control << " \"" << m.text << "\" overflows by " << m.px << " px (" << m.why
           << ") at scale " << run_scale() << "\n";
     return o.str();
+}
+
+// The sizes above are measured in the faces the designs' fonts map to: a
+// face missing from the system would be replaced by another of other widths.
+TEST(TranslationFit, TheDesignsFontsMapToInstalledFaces) {
+    struct Face {
+        const char* design_name;
+        bool bold;
+    };
+    for (const Face face : {Face{"MS Sans Serif", false}, Face{"MS Sans Serif", true}, Face{"Arial", false},
+                            Face{"Small Fonts", false}}) {
+        const QFont f = rf::to_qfont({.name = face.design_name, .size_pt = 8.25f, .bold = face.bold});
+        const QFontInfo got(f);
+        EXPECT_TRUE(got.exactMatch() && got.bold() == face.bold)
+            << face.design_name << (face.bold ? " bold" : "") << " maps to " << f.family().toStdString()
+            << ", which is not installed (got " << got.family().toStdString() << ")";
+    }
 }
 
 TEST(TranslationFit, EveryTextFitsInEveryLanguage) {
