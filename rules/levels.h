@@ -30,10 +30,15 @@ inline constexpr int kLastLevel = 6;
 // clang-format off
 inline constexpr std::array<Level, kLastLevel> kLevels = {{
     {"imgPix2",  "",         0, 20, 0, "6",  "",   "",                                              false},
+    //: Message box when the level bar is moved to level 2 before it is open.
     {"imgPix15", "imgPix1",  2, 17, 17, "4", "4",  RF_TEXT("Levels", "You haven't completed the first level yet."),   true},
+    //: Message box when the level bar is moved to level 3 before it is open.
     {"imgPix19", "",         3, 17, 1,  "10", "",  RF_TEXT("Levels", "You haven't completed the second level yet."),  false},
+    //: Message box when the level bar is moved to level 4 before it is open.
     {"imgPix3",  "imgPix16", 4, 1,  1,  "10", "10", RF_TEXT("Levels", "You haven't completed the third level yet."),  true},
+    //: Message box when the level bar is moved to level 5 before it is open.
     {"imgPix21", "imgPix13", 5, 1,  1,  "3",  "3", RF_TEXT("Levels", "You haven't completed the fourth level yet."),  true},
+    //: Message box when the level bar is moved to level 6 before it is open.
     {"imgPix4",  "imgPix20", 6, 1,  1,  "7",  "7", RF_TEXT("Levels", "You haven't completed the fifth level yet."),   true},
 }};
 // clang-format on

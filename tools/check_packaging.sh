@@ -54,23 +54,22 @@ for n in 16 22 32 48 64 128 256; do
   [ "$size" = "${n}x${n}" ] || fail "${n}px icon is $size"
 done
 
-# The installed desktop entry and metainfo carry every language LINGUAS
-# lists, each text translated. msgfmt leaves out a translation that is
+# The installed desktop entry and metainfo carry every language of
+# desktop/po, each text translated. msgfmt leaves out a translation that is
 # missing, marked fuzzy or stale (its English text changed since), so each
-# of those fails here; so does a catalogue that LINGUAS does not list, which
-# would never be installed.
+# of those fails here.
 po="$src/desktop/po"
-languages="$(grep -v '^#' "$po/LINGUAS")"
-[ -n "$languages" ] || fail "desktop/po/LINGUAS lists no language"
-catalogues="$(cd "$po" && ls -- *.po | sed 's/\.po$//')"
-[ "$(echo "$catalogues" | sort)" = "$(echo "$languages" | sort)" ] \
-  || fail "desktop/po's catalogues ($(echo $catalogues)) are not the languages LINGUAS lists ($(echo $languages))"
+languages="$(cd "$po" && ls -- *.po | sed 's/\.po$//')"
+[ -n "$languages" ] || fail "desktop/po holds no catalogue"
 installed_entry="$work/prefix/share/applications/$id.desktop"
 installed_metainfo="$work/prefix/share/metainfo/$id.metainfo.xml"
 # The component's own description, not the releases' ones.
 description="$(sed -n '/^  <description>/,/^  <\/description>/p' "$installed_metainfo")"
 paragraphs="$(grep -c '<p>' <<<"$description")"
 [ "$paragraphs" -ge 1 ] || fail "the installed metainfo has no description"
+# The releases' notes, each translated as well.
+notes="$(sed -n '/^  <releases>/,/^  <\/releases>/p' "$installed_metainfo")"
+release_paragraphs="$(grep -c '<p>' <<<"$notes" || true)"
 for lang in $languages; do
   for key in Name GenericName Comment Keywords; do
     grep -q "^$key\[$lang\]=." "$installed_entry" || fail "the installed desktop entry has no $key[$lang]"
@@ -83,6 +82,9 @@ for lang in $languages; do
   done
   translated="$(grep -Ec "<p $xml_lang>." <<<"$description" || true)"
   [ "$translated" -eq "$paragraphs" ] || fail "the installed metainfo's description has $translated of $paragraphs paragraphs in $lang"
+  translated="$(grep -Ec "<p $xml_lang>." <<<"$notes" || true)"
+  [ "$translated" -eq "$release_paragraphs" ] \
+    || fail "the installed metainfo's release notes have $translated of $release_paragraphs paragraphs in $lang"
 done
 
 program="$work/prefix/bin/rockfling"

@@ -43,22 +43,27 @@ hier, darunter -platform NAME, -style NAME, -reverse, -session ID,
     <name>Levels</name>
     <message>
         <source>You haven&apos;t completed the first level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 2 before it is open.</extracomment>
         <translation>Du hast das erste Level noch nicht geschafft.</translation>
     </message>
     <message>
         <source>You haven&apos;t completed the second level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 3 before it is open.</extracomment>
         <translation>Du hast das zweite Level noch nicht geschafft.</translation>
     </message>
     <message>
         <source>You haven&apos;t completed the third level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 4 before it is open.</extracomment>
         <translation>Du hast das dritte Level noch nicht geschafft.</translation>
     </message>
     <message>
         <source>You haven&apos;t completed the fourth level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 5 before it is open.</extracomment>
         <translation>Du hast das vierte Level noch nicht geschafft.</translation>
     </message>
     <message>
         <source>You haven&apos;t completed the fifth level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 6 before it is open.</extracomment>
         <translation>Du hast das fünfte Level noch nicht geschafft.</translation>
     </message>
 </context>

@@ -43,22 +43,27 @@ argument. Les options que prend tout programme Qt sont aussi acceptées, dont
     <name>Levels</name>
     <message>
         <source>You haven&apos;t completed the first level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 2 before it is open.</extracomment>
         <translation>Vous n&apos;avez pas encore terminé le premier niveau.</translation>
     </message>
     <message>
         <source>You haven&apos;t completed the second level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 3 before it is open.</extracomment>
         <translation>Vous n&apos;avez pas encore terminé le deuxième niveau.</translation>
     </message>
     <message>
         <source>You haven&apos;t completed the third level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 4 before it is open.</extracomment>
         <translation>Vous n&apos;avez pas encore terminé le troisième niveau.</translation>
     </message>
     <message>
         <source>You haven&apos;t completed the fourth level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 5 before it is open.</extracomment>
         <translation>Vous n&apos;avez pas encore terminé le quatrième niveau.</translation>
     </message>
     <message>
         <source>You haven&apos;t completed the fifth level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 6 before it is open.</extracomment>
         <translation>Vous n&apos;avez pas encore terminé le cinquième niveau.</translation>
     </message>
 </context>

@@ -43,22 +43,27 @@ waaronder -platform NAAM, -style NAAM, -reverse, -session ID,
     <name>Levels</name>
     <message>
         <source>You haven&apos;t completed the first level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 2 before it is open.</extracomment>
         <translation>Je hebt het eerste level nog niet voltooid.</translation>
     </message>
     <message>
         <source>You haven&apos;t completed the second level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 3 before it is open.</extracomment>
         <translation>Je hebt het tweede level nog niet voltooid.</translation>
     </message>
     <message>
         <source>You haven&apos;t completed the third level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 4 before it is open.</extracomment>
         <translation>Je hebt het derde level nog niet voltooid.</translation>
     </message>
     <message>
         <source>You haven&apos;t completed the fourth level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 5 before it is open.</extracomment>
         <translation>Je hebt het vierde level nog niet voltooid.</translation>
     </message>
     <message>
         <source>You haven&apos;t completed the fifth level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 6 before it is open.</extracomment>
         <translation>Je hebt het vijfde level nog niet voltooid.</translation>
     </message>
 </context>

@@ -43,22 +43,27 @@ entre elas -platform NOME, -style NOME, -reverse, -session ID,
     <name>Levels</name>
     <message>
         <source>You haven&apos;t completed the first level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 2 before it is open.</extracomment>
         <translation>Você ainda não concluiu o primeiro nível.</translation>
     </message>
     <message>
         <source>You haven&apos;t completed the second level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 3 before it is open.</extracomment>
         <translation>Você ainda não concluiu o segundo nível.</translation>
     </message>
     <message>
         <source>You haven&apos;t completed the third level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 4 before it is open.</extracomment>
         <translation>Você ainda não concluiu o terceiro nível.</translation>
     </message>
     <message>
         <source>You haven&apos;t completed the fourth level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 5 before it is open.</extracomment>
         <translation>Você ainda não concluiu o quarto nível.</translation>
     </message>
     <message>
         <source>You haven&apos;t completed the fifth level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 6 before it is open.</extracomment>
         <translation>Você ainda não concluiu o quinto nível.</translation>
     </message>
 </context>

@@ -43,22 +43,27 @@ Rockfling, аркадная игра: щёлкайте по трамваям и 
     <name>Levels</name>
     <message>
         <source>You haven&apos;t completed the first level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 2 before it is open.</extracomment>
         <translation>Вы ещё не прошли первый уровень.</translation>
     </message>
     <message>
         <source>You haven&apos;t completed the second level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 3 before it is open.</extracomment>
         <translation>Вы ещё не прошли второй уровень.</translation>
     </message>
     <message>
         <source>You haven&apos;t completed the third level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 4 before it is open.</extracomment>
         <translation>Вы ещё не прошли третий уровень.</translation>
     </message>
     <message>
         <source>You haven&apos;t completed the fourth level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 5 before it is open.</extracomment>
         <translation>Вы ещё не прошли четвёртый уровень.</translation>
     </message>
     <message>
         <source>You haven&apos;t completed the fifth level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 6 before it is open.</extracomment>
         <translation>Вы ещё не прошли пятый уровень.</translation>
     </message>
 </context>

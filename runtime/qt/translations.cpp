@@ -38,18 +38,23 @@ bool QtTranslations::load(const QStringList& languages) {
         if (const QString region = name.section(u'_', 1, 1); !region.isEmpty())
             name = language + u'_' + region.toUpper();
         if (language.isEmpty() || language == QLatin1String("c") || language == QLatin1String("posix")) continue;
-        if (language == QLatin1String("en")) return false;  // the game's own language
-        for (const QString& candidate : {name, language}) {
-            if (!QFile::exists(catalogue_path(candidate)) || !game_.load(catalogue_path(candidate))) continue;
-            language_ = candidate;
-            // Qt's own texts, where Qt has them in this language (a missing
-            // file leaves Qt's English); QTranslator tries "qtbase_pt_BR",
-            // then "qtbase_pt".
-            (void)qt_.load(QStringLiteral("qtbase_") + candidate, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-            return true;
-        }
+        for (const QString& candidate : {name, language})
+            if (load_catalogue(candidate)) return true;
     }
+    // English, the game's own language, for any other: its catalogue holds
+    // only the plural forms of the texts that take a count.
+    (void)load_catalogue(QStringLiteral("en"));
     return false;
+}
+
+bool QtTranslations::load_catalogue(const QString& language) {
+    if (!QFile::exists(catalogue_path(language)) || !game_.load(catalogue_path(language))) return false;
+    language_ = language;
+    // Qt's own texts, where Qt has them in this language (a missing file
+    // leaves Qt's English); QTranslator tries "qtbase_pt_BR", then
+    // "qtbase_pt".
+    (void)qt_.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return true;
 }
 
 std::string QtTranslations::find(const char* context, const char* source, const char* disambiguation, int n) const {
@@ -75,7 +80,8 @@ QStringList game_languages() {
 QStringList desktop_languages() { return QLocale::system().uiLanguages(); }
 
 PlayerLanguage::PlayerLanguage(const QStringList& languages) : previous_(installed_translator()) {
-    if (translations_.load(languages)) install_translator(&translations_);
+    (void)translations_.load(languages);
+    if (!translations_.language().isEmpty()) install_translator(&translations_);
 }
 
 PlayerLanguage::~PlayerLanguage() {

@@ -2,7 +2,9 @@
 // the program (:/i18n/rockfling_<language>.qm, from translations/), and Qt's
 // own (qtbase_<language>.qm from Qt's translations folder, for the message
 // boxes' OK button), for the first of the desktop's languages that the game
-// speaks. English, or a language the game does not speak, loads nothing.
+// speaks. English, or a language the game does not speak, loads English's
+// catalogue, which holds the plural forms of the texts that take a count
+// ("1 of 1 hit").
 #pragma once
 
 #include <QString>
@@ -22,10 +24,11 @@ public:
     QtTranslations& operator=(const QtTranslations&) = delete;
 
     // Takes the first of `languages` (as QLocale::uiLanguages gives them,
-    // most wanted first: "fr-FR", "pt-BR", "C") that is English or that the
-    // game has a catalogue for. Returns whether a catalogue was loaded.
+    // most wanted first: "fr-FR", "pt-BR", "C") that the game has a
+    // catalogue for, English among them. Returns whether one of them was
+    // found; if none was, English is loaded.
     bool load(const QStringList& languages);
-    // The catalogue's language ("fr", "pt_BR"); empty for English.
+    // The catalogue's language ("fr", "pt_BR", "en"); empty before load.
     const QString& language() const { return language_; }
 
     std::string find(const char* context, const char* source, const char* disambiguation, int n) const override;
@@ -37,12 +40,15 @@ public:
     void remove_from_application();
 
 private:
+    bool load_catalogue(const QString& language);
+
     QTranslator game_, qt_;
     QString language_;
     bool in_application_ = false;
 };
 
-// The languages the game has a catalogue for ("de", "pt_BR", ...), sorted.
+// The languages the game has a catalogue for ("de", "en", "pt_BR", ...),
+// sorted; English's holds only the plural forms.
 QStringList game_languages();
 
 // The desktop's languages, most wanted first, as Qt reads them from the

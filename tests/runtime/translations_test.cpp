@@ -4,6 +4,7 @@
 // real program choosing from the environment as a desktop sets it.
 #include <gtest/gtest.h>
 
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -134,15 +135,32 @@ TEST(Texts, ADesignCaptionKeepsItsBlanksAndItsPinnedMark) {
 TEST(Languages, TheFirstLanguageTheGameSpeaksIsChosen) {
     struct Case {
         QStringList desktop;
-        QString chosen;  // empty: English
+        QString chosen;
+        bool found;  // false: none of the desktop's languages, English instead
     };
-    for (const Case& c : {Case{{"fr-FR"}, "fr"}, Case{{"fr_FR.UTF-8"}, "fr"}, Case{{"de-AT", "de"}, "de"},
-                          Case{{"pt-BR"}, "pt_BR"}, Case{{"pt_br.utf8"}, "pt_BR"}, Case{{"pt-PT", "es-ES"}, "es"},
-                          Case{{"ru"}, "ru"}, Case{{"en-US", "fr-FR"}, ""}, Case{{"C"}, ""}, Case{{"ja-JP"}, ""},
-                          Case{{"ja-JP", "nl-BE"}, "nl"}, Case{{}, ""}}) {
+    for (const Case& c :
+         {Case{{"fr-FR"}, "fr", true}, Case{{"fr_FR.UTF-8"}, "fr", true}, Case{{"de-AT", "de"}, "de", true},
+          Case{{"pt-BR"}, "pt_BR", true}, Case{{"pt_br.utf8"}, "pt_BR", true}, Case{{"pt-PT", "es-ES"}, "es", true},
+          Case{{"ru"}, "ru", true}, Case{{"en-US", "fr-FR"}, "en", true}, Case{{"C"}, "en", false},
+          Case{{"sw-KE"}, "en", false}, Case{{"sw-KE", "nl-BE"}, "nl", true}, Case{{}, "en", false}}) {
         rf::QtTranslations t;
-        EXPECT_EQ(t.load(c.desktop), !c.chosen.isEmpty()) << c.desktop.join(u',').toStdString();
+        EXPECT_EQ(t.load(c.desktop), c.found) << c.desktop.join(u',').toStdString();
         EXPECT_EQ(t.language(), c.chosen) << c.desktop.join(u',').toStdString();
+    }
+}
+
+// Qt's own catalogue (the OK button of a box) is there for every language
+// the game speaks, under the same name, so the two are found for the same
+// locale.
+TEST(Languages, QtSpeaksEveryLanguageTheGameSpeaks) {
+    const QStringList languages = rf::game_languages();
+    ASSERT_TRUE(languages.contains("en")) << languages.join(u' ').toStdString();
+    for (const QString& language : languages) {
+        QTranslator qt;
+        EXPECT_TRUE(qt.load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            << language.toStdString();
+        // Not a fallback ("qtbase_pt" for "pt_BR"): that very catalogue.
+        EXPECT_TRUE(qt.filePath().endsWith("/qtbase_" + language + ".qm")) << qt.filePath().toStdString();
     }
 }
 
@@ -156,14 +174,19 @@ TEST(Languages, PlayerLanguageTranslatesUntilItGoes) {
     }
     EXPECT_EQ(rf::installed_translator(), nullptr);
     EXPECT_EQ(rf::translate("Play", "Ready"), "Ready");
-    {
-        rf::PlayerLanguage english({"en-GB"});
-        EXPECT_EQ(rf::installed_translator(), nullptr) << "English loads nothing";
+    for (const QStringList& english : {QStringList{"en-GB"}, QStringList{"sw-KE"}}) {
+        rf::PlayerLanguage player(english);
+        EXPECT_EQ(player.translations().language(), "en");
+        EXPECT_EQ(rf::translate("Play", "Ready"), "Ready") << "English's catalogue holds only plural forms";
+        EXPECT_EQ(rf::translate("Play", "%1: %2 of %3 hits", nullptr, 1), "%1: %2 of %3 hit");
     }
+    EXPECT_EQ(rf::installed_translator(), nullptr);
 }
 
 // Plural forms chosen by the target, each language by its own rule: Russian
-// says 21 as it says 1, Polish does not; French says 0 as it says 1.
+// says 21 as it says 1, Polish does not; French says 0 as it says 1; English
+// says 1 hit and 0 hits; Czech says 2 as it says 4 but not as 5; Japanese
+// has one form for every count.
 TEST(Languages, TheHitSentenceTakesThePluralFormOfTheTarget) {
     const char* const hits = "%1: %2 of %3 hits";
     struct Case {
@@ -171,16 +194,18 @@ TEST(Languages, TheHitSentenceTakesThePluralFormOfTheTarget) {
         int target, other_target;
         bool alike;  // whether the two take the same form
     };
-    for (const Case& c :
-         {Case{"ru", 1, 3, false}, Case{"ru", 1, 21, true}, Case{"pl", 1, 4, false}, Case{"pl", 1, 21, false},
-          Case{"de", 1, 6, false}, Case{"fr", 1, 2, false}, Case{"fr", 0, 1, true}}) {
+    for (const Case& c : {Case{"ru", 1, 3, false}, Case{"ru", 1, 21, true}, Case{"pl", 1, 4, false},
+                          Case{"pl", 1, 21, false}, Case{"de", 1, 6, false}, Case{"fr", 1, 2, false},
+                          Case{"fr", 0, 1, true}, Case{"en", 1, 2, false}, Case{"en", 0, 2, true}}) {
         SCOPED_TRACE(::testing::Message() << c.language << " " << c.target << " and " << c.other_target);
         const Catalogue catalogue(c.language);
         ASSERT_TRUE(catalogue.loaded());
         rf::PlayerLanguage player({c.language});
         const std::string said = rf::translate("Play", hits, nullptr, c.target);
         const std::string other = rf::translate("Play", hits, nullptr, c.other_target);
-        EXPECT_NE(said, hits) << "untranslated";
+        if (std::string_view(c.language) != "en") {
+            EXPECT_NE(said, hits) << "untranslated";
+        }
         EXPECT_EQ(said, catalogue.said("Play", hits, c.target).toStdString());
         EXPECT_EQ(other, catalogue.said("Play", hits, c.other_target).toStdString());
         EXPECT_EQ(said == other, c.alike) << said << " / " << other;

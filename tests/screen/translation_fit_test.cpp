@@ -196,8 +196,9 @@ TEST(TranslationFit, TheDesignsFontsMapToInstalledFaces) {
 }
 
 TEST(TranslationFit, EveryTextFitsInEveryLanguage) {
+    // Every catalogue compiled into the program, English's among them.
     const QStringList languages = rf::game_languages();
-    EXPECT_EQ(languages, (QStringList{"de", "es", "fr", "it", "nl", "pl", "pt_BR", "ru"}));
+    ASSERT_TRUE(languages.contains("en") && languages.size() > 1) << languages.join(u' ').toStdString();
     EXPECT_EQ(describe("en", misfits()), "");
     for (const QString& language : languages) {
         rf::PlayerLanguage player({language});

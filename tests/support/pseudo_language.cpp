@@ -39,8 +39,12 @@ std::string mark_line(std::string_view line) {
 }  // namespace
 
 PseudoLanguage::PseudoLanguage(std::set<std::string> left_out) : left_out_(std::move(left_out)) {
-    const QStringList languages = game_languages();
-    if (!languages.isEmpty()) catalogue_.load({languages.front()});
+    // A whole catalogue: English's holds only the plural forms.
+    for (const QString& language : game_languages())
+        if (language != QLatin1String("en")) {
+            catalogue_.load({language});
+            break;
+        }
 }
 
 std::string PseudoLanguage::find(const char* context, const char* source, const char* disambiguation, int n) const {
