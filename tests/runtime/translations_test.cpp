@@ -8,11 +8,13 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <map>
 
 #include "runtime/forms/design.h"
 #include "runtime/qt/translations.h"
 #include "runtime/services/text.h"
+#include "tests/support/program_environment.h"
 
 namespace {
 
@@ -162,9 +164,11 @@ TEST(Languages, TheProgramSpeaksTheLanguageItsEnvironmentNames) {
          "rockfling: unbekannte Option „-x“ (siehe --help)"},
         {{{"LANG", "es_ES.UTF-8"}}, {"--", "x"}, "rockfling: argumento inesperado «x» (prueba --help)"},
     };
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
     for (const Case& c : cases) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* var : {"LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"}) env.remove(var);
+        QProcessEnvironment env = rockfling::testing::program_environment(home);  // in English, as a start
+        env.remove("LANG");
         for (const auto& [name, value] : c.env) env.insert(name, value);
         QProcess program;
         program.setProcessEnvironment(env);
