@@ -224,6 +224,10 @@ TEST(CommandLine, QtTakesItsOwnOptionsAndTheRestIsRefused) {
         {{"-style", "windows", "-x"}, 2, "", "rockfling: unknown option '-x' (try --help)\n"},
         {{"-reverse", "level6"}, 2, "", "rockfling: unexpected argument 'level6' (try --help)\n"},
         {{"--", "-reverse"}, 2, "", "rockfling: unexpected argument '-reverse' (try --help)\n"},
+        // X11's options pass the table, but off X11 Qt leaves them: what
+        // Qt leaves is refused all the same.
+        {{"-name", "tram"}, 2, "", "rockfling: unknown option '-name' (try --help)\n"},
+        {{"-reverse", "--display", ":97"}, 2, "", "rockfling: unknown option '--display' (try --help)\n"},
         // Answered before Qt starts: the platform asked for, which cannot
         // start here, is never loaded.
         {{"-platform", "xcb", "--version"}, 0, "rockfling 9.8.7\n", ""},
@@ -262,7 +266,7 @@ TEST(CommandLine, WithNoDisplayArgumentsAreJudgedAndOneLineSaysSo) {
         {{"-platform", "xcb", "-x"}, 2, "", "rockfling: unknown option '-x' (try --help)\n"},
         {{"foo", "--"}, 2, "", "rockfling: unexpected argument 'foo' (try --help)\n"},
         {{"-style"}, 2, "", "rockfling: unknown option '-style' (try --help)\n"},
-        // Qt's words while it judges are not shown.
+        // Refused before Qt starts, so none of Qt's words about the style.
         {{"-style", "nosuch", "foo"}, 2, "", "rockfling: unexpected argument 'foo' (try --help)\n"},
         {{"--", "-reverse"}, 2, "", "rockfling: unexpected argument '-reverse' (try --help)\n"},
         {{"--help"}, 0, "Usage: rockfling ...", ""},
