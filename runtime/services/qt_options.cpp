@@ -31,6 +31,10 @@ constexpr QtOption kOptions[] = {
     {"-geometry", Next, Xcb},  // the first window's, as -qwindowgeometry
     {"-name", Next, Xcb},      // the instance name in WM_CLASS
     {"-visual", Next, Xcb},    // a visual's id
+    // On X11, Qt also takes the X toolkits' spellings of -qwindowtitle and
+    // -qwindowicon.
+    {"-title", Next, Xcb},
+    {"-icon", Next, Xcb},
     {"-nograb", None, Xcb},
     {"-dograb", None, Xcb},
 };
