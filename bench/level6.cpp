@@ -21,7 +21,7 @@
 
 #include "bench/periods.h"
 #include "runtime/forms/runtime.h"
-#include "runtime/qt/host.h"
+#include "runtime/qt/program.h"
 #include "windows/game.h"
 
 namespace {
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s [play|idle] [SECONDS]\n       %s ticks N\n", argv[0], argv[0]);
         return 2;
     }
-    return rf::run_qt_program(argc, argv, [&opts](rf::Runtime& rt) {
+    return rf::run_qt_program(argc, argv, rockfling::about_game("bench"), [&opts](rf::Runtime& rt) {
         auto driver = std::make_shared<Driver>(rt, opts);
         driver->begin();
         return std::shared_ptr<void>(driver);

@@ -105,9 +105,8 @@ options="$(grep -oE '^ +(-[a-z], )?--[a-z-]+' "$work/help" | grep -oE -- '--?[a-
 for o in $options; do
   grep -qE -- "(^|[ ,])$o([ ,]|$)" "$work/man.txt" || fail "the manual page does not list $o"
 done
-# What is left once Qt has taken its own options is refused: Qt must start
-# to take them, so this runs on its offscreen platform, which needs no
-# display either.
+# What is not one of Qt's options is refused, here on Qt's offscreen
+# platform, which needs no display either.
 mkdir -m 700 "$work/runtime"
 offscreen=("${nodisplay[@]}" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime")
 for arg in --foo -x level1; do
@@ -117,8 +116,8 @@ for arg in --foo -x level1; do
   [ ! -s "$work/out" ] || fail "'$arg' wrote to stdout"
   [ "$(wc -l <"$work/err")" -eq 1 ] && grep -qF -- "'$arg'" "$work/err" || fail "'$arg': $(cat "$work/err")"
 done
-# With no display at all the same is refused, Qt still taking its own
-# options; with nothing to refuse, one line says there is no display.
+# With no display at all the same is refused, Qt's options still passing;
+# with nothing to refuse, one line says there is no display.
 for arg in --foo level1; do
   status=0
   "${nodisplay[@]}" XDG_RUNTIME_DIR="$work/runtime" "$program" -style fusion "$arg" >"$work/out" 2>"$work/err" || status=$?

@@ -8,6 +8,18 @@
 
 namespace rockfling {
 
+rf::AboutProgram about_game(std::string_view version) {
+    return rf::AboutProgram{
+        .display_name = "Rockfling",
+        .program_name = "rockfling",
+        // The name of the installed desktop entry and metainfo file.
+        .app_id = "org.rockfling.Rockfling",
+        .version = std::string(version),
+        .organization_name = "Rockfling",
+        .organization_domain = "rockfling.org",
+    };
+}
+
 Game::Game(rf::Runtime& rt)
     : runtime(rt),
       frmSplashTransport_Pelkor(rt, kSplashDesign, [this](rf::Form& f) { bind_splash(*this, f); }),

@@ -9,9 +9,14 @@
 #include "runtime/forms/form.h"
 #include "runtime/forms/image.h"
 #include "runtime/forms/runtime.h"
+#include "runtime/services/about.h"
 #include "windows/main_window/main_window.h"
 
 namespace rockfling {
+
+// Who the game is, for the runtime, the command line and the desktop;
+// `version` is the build's.
+rf::AboutProgram about_game(std::string_view version);
 
 class Game {
 public:

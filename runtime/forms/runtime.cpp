@@ -40,7 +40,7 @@ void Runtime::message_box(std::string_view text) {
         explicit Open(int& c) : count(++c) {}
         ~Open() { --count; }
     } open(boxes_open_);
-    host_.message_box(kApplicationTitle, text);
+    host_.message_box(title_, text);
 }
 
 void Runtime::announce(std::string_view text) {

@@ -4,18 +4,19 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/forms/host.h"
 
 namespace rf {
 
-inline constexpr std::string_view kApplicationTitle = "Rockfling";
-
 class Runtime {
 public:
-    explicit Runtime(Host& host) : host_(host) {}
+    // `title`: the program's name, over its message boxes.
+    explicit Runtime(Host& host, std::string title = {}) : host_(host), title_(std::move(title)) {}
     ~Runtime();
 
     Host& host() const { return host_; }
@@ -26,7 +27,7 @@ public:
     void dispatch(const std::function<void()>& handler);
     void retire(std::unique_ptr<Form> form);
 
-    // Modal message box with one OK button under the application title.
+    // Modal message box with one OK button under the program's title.
     // While it is open no input from the windows beneath reaches a handler
     // (timers run on).
     void message_box(std::string_view text);
@@ -52,6 +53,7 @@ private:
     void collect();
 
     Host& host_;
+    std::string title_;
     bool ended_ = false;
     int handler_depth_ = 0;
     int boxes_open_ = 0;

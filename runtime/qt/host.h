@@ -1,7 +1,6 @@
 // The host of the real program: Qt's event loop, widgets and message boxes.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -9,8 +8,6 @@
 #include "runtime/services/random.h"
 
 namespace rf {
-
-class Runtime;
 
 class SystemClock final : public Clock {
 public:
@@ -33,21 +30,5 @@ private:
     SystemClock clock_;
     ClockRandom random_{clock_};
 };
-
-// Creates the Qt application (which takes Qt's own options out of argc and
-// argv and leaves the rest alone), lets `start` build the program (what it
-// returns is kept alive until the event loop has ended, and destroyed before
-// the application) and runs the event loop until the program ends. Returns
-// the process's exit status. Where Qt's platform cannot start (no display),
-// the program ends with one line and status 1 (start_watch.h).
-int run_qt_program(int argc, char** argv, const std::function<std::shared_ptr<void>(Runtime&)>& start);
-
-// The same for a program that takes no arguments of its own: --help and
-// --version are answered before Qt starts (they need no display), and
-// whatever Qt leaves of the command line is refused with one line on
-// standard error and status 2, before any window opens, with a display or
-// without one.
-int run_program(int argc, char** argv, std::string_view version,
-                const std::function<std::shared_ptr<void>(Runtime&)>& start);
 
 }  // namespace rf

@@ -1,46 +1,31 @@
-// Watches the Qt application being made. Qt takes its options out of the
-// command line only once its platform has started, and a platform that
-// cannot start (no display to connect to) ends the program on the spot:
-// several lines of Qt's text and SIGABRT, before the game could refuse an
-// argument it does not take.
+// Watches the Qt application being made. A platform that cannot start (no
+// display to connect to) ends the program on the spot: several lines of
+// Qt's text and SIGABRT.
 //
 // While the application is made, Qt's messages are held. If it starts, they
 // are passed on as Qt would have shown them. If its platform fails, the
-// program runs itself again on the same command line on Qt's offscreen
-// platform, which needs no display, so that Qt still decides which options
-// are its own; that run only judges the arguments left: a refused one is
-// refused as with a display (status 2), else one line says that no display
-// could be opened (status 1).
+// program ends there with one line that says no display could be opened
+// (with what Qt said first) and status 1. The arguments have been judged
+// before (read_command_line), so nothing is left to refuse.
 #pragma once
 
-#include <string>
+#include "runtime/services/about.h"
 
 namespace rf {
 
 class StartWatch {
 public:
-    // Before the application is made, with main's argc and argv as they
-    // came. `judge_arguments`: the program takes no arguments of its own, so
-    // a failed start is judged again offscreen; otherwise it ends with the
-    // one line at once.
-    StartWatch(int argc, char** argv, bool judge_arguments);
+    // Before the application is made; `about` names the program in the
+    // one line.
+    explicit StartWatch(const AboutProgram& about);
     ~StartWatch();
     StartWatch(const StartWatch&) = delete;
     StartWatch& operator=(const StartWatch&) = delete;
 
-    // The application has been made: Qt's held messages are passed on
-    // (dropped in the judging run, which shows none of Qt's text).
+    // The application has been made: Qt's held messages are passed on.
     void started();
 
-    // This is the judging run: the first found no display. Once the
-    // arguments pass, the program ends with no_display(reason()).
-    bool judging() const { return judging_; }
-    // What Qt said when the first run's platform failed (its first line).
-    const std::string& reason() const { return reason_; }
-
 private:
-    bool judging_ = false;
-    std::string reason_;
     bool watching_ = false;
 };
 

@@ -2,13 +2,12 @@
 
 #include <vector>
 
+#include "runtime/services/qt_options.h"
 #include "runtime/services/text.h"
 
 namespace rf {
 
 namespace {
-
-constexpr std::string_view program = "rockfling";
 
 // The help, in the player's language.
 std::string help_text() {
@@ -28,7 +27,7 @@ std::string help_text() {
 }
 
 // The one line that refuses `arg`, as an option or as an argument.
-CommandLine refuse(std::string_view arg, bool as_option) {
+CommandLine refuse(const AboutProgram& about, std::string_view arg, bool as_option) {
     std::string line;
     if (as_option)
         //: Refuses a command-line option: %1 is the program's name, %2 the option.
@@ -39,11 +38,13 @@ CommandLine refuse(std::string_view arg, bool as_option) {
     CommandLine c;
     c.run = false;
     c.status = 2;
-    c.error = rf::arg(line, {program, arg}) + "\n";
+    c.error = rf::arg(line, {about.program_name, arg}) + "\n";
     return c;
 }
 
-CommandLine refuse(std::string_view arg) { return refuse(arg, arg.size() > 1 && arg.front() == '-'); }
+CommandLine refuse(const AboutProgram& about, std::string_view arg) {
+    return refuse(about, arg, arg.size() > 1 && arg.front() == '-');
+}
 
 CommandLine answer(std::string text) {
     CommandLine c;
@@ -60,36 +61,43 @@ std::vector<std::string_view> after_program_name(int argc, const char* const* ar
 
 }  // namespace
 
-CommandLine read_command_line(std::span<const std::string_view> args, std::string_view version) {
-    bool options_ended = false;
+CommandLine read_command_line(std::span<const std::string_view> args, const AboutProgram& about) {
+    // --help and --version answer whatever else the line holds.
     for (std::string_view arg : args) {
-        if (options_ended) return refuse(arg, false);
-        if (arg == "--") {
-            options_ended = true;
-        } else if (arg == "--help" || arg == "-h") {
-            return answer(help_text());
-        } else if (arg == "--version") {
-            return answer(std::string(program) + " " + std::string(version) + "\n");
+        if (arg == "--") break;
+        if (arg == "--help" || arg == "-h") return answer(help_text());
+        if (arg == "--version") return answer(about.program_name + " " + about.version + "\n");
+    }
+    // The rest must be Qt's: what is not, Qt would leave, and the game
+    // would refuse once Qt had started, which it cannot do without a
+    // display.
+    for (std::size_t at = 0; at < args.size();) {
+        if (args[at] == "--") {
+            if (at + 1 < args.size()) return refuse(about, args[at + 1], false);
+            break;
         }
+        const std::size_t taken = qt_option_length(args, at);
+        if (taken == 0) return refuse(about, args[at]);
+        at += taken;
     }
     return CommandLine{};
 }
 
-CommandLine read_arguments_left(std::span<const std::string_view> args) {
+CommandLine read_arguments_left(std::span<const std::string_view> args, const AboutProgram& about) {
     bool options_ended = false;
     for (std::string_view arg : args) {
-        if (options_ended) return refuse(arg, false);
-        if (arg != "--") return refuse(arg);
+        if (options_ended) return refuse(about, arg, false);
+        if (arg != "--") return refuse(about, arg);
         options_ended = true;
     }
     return CommandLine{};
 }
 
-CommandLine no_display(std::string_view reason) {
+CommandLine no_display(const AboutProgram& about, std::string_view reason) {
     CommandLine c;
     c.run = false;
     c.status = 1;
-    c.error = std::string(program) + ": no display could be opened";
+    c.error = about.program_name + ": no display could be opened";
     // Its first line only, without the blanks around it.
     reason = reason.substr(0, reason.find('\n'));
     const std::size_t first = reason.find_first_not_of(" \t\r");
@@ -100,14 +108,14 @@ CommandLine no_display(std::string_view reason) {
     return c;
 }
 
-CommandLine read_command_line(int argc, const char* const* argv, std::string_view version) {
+CommandLine read_command_line(int argc, const char* const* argv, const AboutProgram& about) {
     const std::vector<std::string_view> args = after_program_name(argc, argv);
-    return read_command_line(std::span<const std::string_view>(args), version);
+    return read_command_line(std::span<const std::string_view>(args), about);
 }
 
-CommandLine read_arguments_left(int argc, const char* const* argv) {
+CommandLine read_arguments_left(int argc, const char* const* argv, const AboutProgram& about) {
     const std::vector<std::string_view> args = after_program_name(argc, argv);
-    return read_arguments_left(std::span<const std::string_view>(args));
+    return read_arguments_left(std::span<const std::string_view>(args), about);
 }
 
 }  // namespace rf

@@ -74,10 +74,10 @@ Seen play_in(const rf::Translator& language) {
     }
     for (const std::string& text : every_box_text()) seen.add("message box", text);
     const std::string_view help[] = {"--help"}, option[] = {"-x"}, argument[] = {"--", "x"};
-    std::istringstream lines(rf::read_command_line(help, "1.0").output);
+    std::istringstream lines(rf::read_command_line(help, rockfling::about_game("1.0")).output);
     for (std::string line; std::getline(lines, line);) seen.add("--help", line);
-    seen.add("refusal", rf::read_arguments_left(option).error);
-    seen.add("refusal", rf::read_arguments_left(argument).error);
+    seen.add("refusal", rf::read_arguments_left(option, rockfling::about_game("1.0")).error);
+    seen.add("refusal", rf::read_arguments_left(argument, rockfling::about_game("1.0")).error);
     rf::install_translator(nullptr);
     return seen;
 }

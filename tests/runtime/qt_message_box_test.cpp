@@ -66,7 +66,7 @@ TEST(QtMessageBox, IsModalWithTheGameTitleTheTextAndOneOkButtonAndReturnsWhenDis
     const Case cases[] = {{Qt::Key_Return, "You haven't completed the first level yet."},
                           {Qt::Key_Escape, "Well done!"}};
     rf::QtHost host;
-    rf::Runtime rt(host);
+    rf::Runtime rt(host, "Rockfling");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         Seen seen;

@@ -29,7 +29,7 @@ constexpr rf::WindowDesign kWindow{
 // Every handler of the window counts into `runs`.
 struct Desk {
     rf::TestHost host;
-    rf::Runtime rt{host};
+    rf::Runtime rt{host, "Tram Depot"};  // the program's name, as its maker gives it
     std::vector<std::string> runs;
     rf::FormSlot slot{rt, kWindow, [this](rf::Form& f) {
                           f.get<rf::Timer>("tmrA").on_timer = [this] { runs.push_back("tmrA"); };
@@ -75,9 +75,9 @@ TEST(MessageBoxes, AreRecordedInOrderUnderTheGameTitle) {
     d.rt.message_box("You haven't completed the first level yet.");
     d.rt.message_box("");
     ASSERT_EQ(d.host.boxes.size(), 2u);
-    EXPECT_EQ(d.host.boxes[0].title, "Rockfling");
+    EXPECT_EQ(d.host.boxes[0].title, "Tram Depot");
     EXPECT_EQ(d.host.boxes[0].text, "You haven't completed the first level yet.");
-    EXPECT_EQ(d.host.boxes[1].title, "Rockfling");
+    EXPECT_EQ(d.host.boxes[1].title, "Tram Depot");
     EXPECT_EQ(d.host.boxes[1].text, "");
 }
 

@@ -10,13 +10,14 @@
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <map>
 
 #include "runtime/forms/design.h"
 #include "runtime/qt/translations.h"
 #include "runtime/services/text.h"
-#include "tests/support/program_env.h"
+#include "tests/support/program_environment.h"
 
 namespace {
 
@@ -253,7 +254,8 @@ Answer run_program(const QProcessEnvironment& env, const QStringList& args) {
 // The help as the code writes it: the program's answer in a language the
 // game does not speak. It must be the very text the catalogues translate.
 QString english_help() {
-    QProcessEnvironment env = rf::testing::clean_program_environment();
+    const QTemporaryDir home;
+    QProcessEnvironment env = rockfling::testing::program_environment(home);
     env.insert("LANG", "C");
     return run_program(env, {"--help"}).out;
 }
@@ -292,8 +294,11 @@ TEST(Languages, TheProgramSpeaksTheLanguageItsEnvironmentNames) {
         {{{"LANG", "es_ES.UTF-8"}}, {"--", "x"}, "es", Err, unexpected_argument, "x"},
         {{{"LANG", "C"}}, {"--", "x"}, "", Err, unexpected_argument, "x"},
     };
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
     for (const Case& c : cases) {
-        QProcessEnvironment env = rf::testing::clean_program_environment();
+        QProcessEnvironment env = rockfling::testing::program_environment(home);  // in English, as a start
+        env.remove("LANG");
         for (const auto& [name, value] : c.env) env.insert(name, value);
         QStringList set;
         for (const auto& [name, value] : c.env) set << name + "=" + value;

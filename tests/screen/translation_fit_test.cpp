@@ -31,6 +31,7 @@
 #include "runtime/qt/translations.h"
 #include "tests/support/every_box.h"
 #include "tests/support/test_host.h"
+#include "windows/game.h"
 #include "windows/main_window/main_window_design.h"
 #include "windows/splash/splash_design.h"
 #include "windows/vehicles_library/vehicles_library_design.h"
@@ -159,7 +160,7 @@ std::vector<Misfit> misfits() {
     }
     // Boxes: as the Qt host opens them, on a 1024 x 768 screen.
     for (const std::string& text : every_box_text()) {
-        QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(rf::kApplicationTitle.data()),
+        QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(rockfling::about_game("").display_name),
                         QString::fromStdString(text), QMessageBox::Ok);
         box.adjustSize();
         const QSize size = box.size() * s;
