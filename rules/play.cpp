@@ -17,7 +17,8 @@ std::string advance_text() {
     return rf::translate("Play", "You did it! Advance to the next level.");
 }
 std::string finished_text() {
-    //: Message box after the last level. Orvo Rockfling is the game's hero.
+    //: Message box after the last level. Orvo Rockfling is the game's full
+    //: name, as in the instructions under the play field.
     return rf::translate("Play", "You've successfully completed Orvo Rockfling. Congratulations!");
 }
 

@@ -4,8 +4,18 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1: unknown option &apos;%2&apos; (try --help)</source>
+        <extracomment>Refuses a command-line option: %1 is the program&apos;s name, %2 the option.</extracomment>
+        <translation>%1: unbekannte Option „%2“ (siehe --help)</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos; (try --help)</source>
+        <extracomment>Refuses a command-line argument: %1 is the program&apos;s name, %2 the argument.</extracomment>
+        <translation>%1: unerwartetes Argument „%2“ (siehe --help)</translation>
+    </message>
+    <message>
         <source>Usage: rockfling [--help | --version] [Qt&apos;s options]
-Rockfling, an arcade game: click the trams and trains that wander over the window.
+Rockfling: click the trams and trains that wander over the window.
 
   -h, --help     print this help and exit
       --version  print the program&apos;s name and version and exit
@@ -15,9 +25,9 @@ arguments. The options every Qt program takes are taken here too, among
 them -platform NAME, -style NAME, -reverse, -session ID, -display DISPLAY
 and -qwindowgeometry GEOMETRY; anything else is refused.
 </source>
-        <extracomment>The answer to --help. Keep the option names, the program&apos;s name and the layout (lines under 80 columns, the options&apos; column).</extracomment>
+        <extracomment>The answer to --help. Keep the option names, the program&apos;s name and the layout (lines of at most 80 columns, the options&apos; column). Line 2 is the line under the name in the desktop entry.</extracomment>
         <translation>Aufruf: rockfling [--help | --version] [Qt-Optionen]
-Rockfling, ein Arcade-Spiel: Klicke die Straßenbahnen und Züge an, die durch das Fenster fahren.
+Rockfling: Klicke auf die Straßenbahnen und Züge, die durchs Fenster fahren.
 
   -h, --help     diese Hilfe anzeigen und beenden
       --version  Namen und Version des Programms anzeigen und beenden
@@ -27,16 +37,6 @@ keine Argumente an. Die Optionen, die jedes Qt-Programm kennt, gelten auch
 hier, darunter -platform NAME, -style NAME, -reverse, -session ID,
 -display DISPLAY und -qwindowgeometry GEOMETRIE; alles andere wird abgelehnt.
 </translation>
-    </message>
-    <message>
-        <source>%1: unknown option &apos;%2&apos; (try --help)</source>
-        <extracomment>Refuses a command-line option: %1 is the program&apos;s name, %2 the option.</extracomment>
-        <translation>%1: unbekannte Option „%2“ (siehe --help)</translation>
-    </message>
-    <message>
-        <source>%1: unexpected argument &apos;%2&apos; (try --help)</source>
-        <extracomment>Refuses a command-line argument: %1 is the program&apos;s name, %2 the argument.</extracomment>
-        <translation>%1: unerwartetes Argument „%2“ (siehe --help)</translation>
     </message>
 </context>
 <context>
@@ -76,8 +76,8 @@ hier, darunter -platform NAME, -style NAME, -reverse, -session ID,
     </message>
     <message>
         <source>You&apos;ve successfully completed Orvo Rockfling. Congratulations!</source>
-        <extracomment>Message box after the last level. Orvo Rockfling is the game&apos;s hero.</extracomment>
-        <translation>Du hast Orvo Rockfling erfolgreich abgeschlossen. Herzlichen Glückwunsch!</translation>
+        <extracomment>Message box after the last level. Orvo Rockfling is the game&apos;s full name, as in the instructions under the play field.</extracomment>
+        <translation>Du hast Orvo Rockfling geschafft. Herzlichen Glückwunsch!</translation>
     </message>
     <message>
         <source>Level %1</source>
@@ -161,12 +161,12 @@ hier, darunter -platform NAME, -style NAME, -reverse, -session ID,
     <message>
         <source>Start</source>
         <extracomment>Button, 57 x 41 pixels at 1x: one short imperative word.</extracomment>
-        <translation>Start</translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Stop</source>
         <extracomment>Button, 57 x 41 pixels at 1x: one short imperative word.</extracomment>
-        <translation>Stopp</translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -196,12 +196,12 @@ hier, darunter -platform NAME, -style NAME, -reverse, -session ID,
     <message>
         <source>Hits:</source>
         <extracomment>Precedes &quot;3 / 6&quot;, the hits made and the hits to make. Only 32 pixels at 1x in bold, before the count: keep it very short (abbreviate).</extracomment>
-        <translation>Tref.:</translation>
+        <translation>Tref.</translation>
     </message>
     <message>
         <source>Would you just love to vandalise some Public Transport, but don&apos;t want to get fined?  Well, then Orvo Rockfling is for you. Just click &apos;Start&apos; and aim you Super Rockfling at a vehicle and click to shoot!  It gets harder as you go along...</source>
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
-        <translation>Lust, den Nahverkehr zu demolieren, ohne ein Bußgeld zu zahlen? Dann ist Orvo Rockfling genau das Richtige. Klicke auf „Start“, ziele mit deiner Super-Rockfling auf ein Fahrzeug und klicke zum Schießen! Es wird immer schwerer...</translation>
+        <translation>Lust, den Nahverkehr zu demolieren, ohne eine Strafe zu zahlen? Dann ist Orvo Rockfling genau das Richtige für dich. Klicke auf „Starten“, ziele mit deiner Super-Rockfling auf ein Fahrzeug und klicke zum Schießen! Es wird immer schwerer …</translation>
     </message>
 </context>
 <context>

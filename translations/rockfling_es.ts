@@ -4,8 +4,18 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1: unknown option &apos;%2&apos; (try --help)</source>
+        <extracomment>Refuses a command-line option: %1 is the program&apos;s name, %2 the option.</extracomment>
+        <translation>%1: opción desconocida «%2» (prueba --help)</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos; (try --help)</source>
+        <extracomment>Refuses a command-line argument: %1 is the program&apos;s name, %2 the argument.</extracomment>
+        <translation>%1: argumento inesperado «%2» (prueba --help)</translation>
+    </message>
+    <message>
         <source>Usage: rockfling [--help | --version] [Qt&apos;s options]
-Rockfling, an arcade game: click the trams and trains that wander over the window.
+Rockfling: click the trams and trains that wander over the window.
 
   -h, --help     print this help and exit
       --version  print the program&apos;s name and version and exit
@@ -15,9 +25,9 @@ arguments. The options every Qt program takes are taken here too, among
 them -platform NAME, -style NAME, -reverse, -session ID, -display DISPLAY
 and -qwindowgeometry GEOMETRY; anything else is refused.
 </source>
-        <extracomment>The answer to --help. Keep the option names, the program&apos;s name and the layout (lines under 80 columns, the options&apos; column).</extracomment>
+        <extracomment>The answer to --help. Keep the option names, the program&apos;s name and the layout (lines of at most 80 columns, the options&apos; column). Line 2 is the line under the name in the desktop entry.</extracomment>
         <translation>Uso: rockfling [--help | --version] [opciones de Qt]
-Rockfling, un juego arcade: haz clic en los tranvías y trenes que vagan por la ventana.
+Rockfling: haz clic en los tranvías y los trenes que deambulan por la ventana.
 
   -h, --help     muestra esta ayuda y sale
       --version  muestra el nombre y la versión del programa y sale
@@ -27,16 +37,6 @@ argumentos. También se aceptan las opciones de todo programa Qt, entre
 ellas -platform NOMBRE, -style NOMBRE, -reverse, -session ID,
 -display PANTALLA y -qwindowgeometry GEOMETRÍA; todo lo demás se rechaza.
 </translation>
-    </message>
-    <message>
-        <source>%1: unknown option &apos;%2&apos; (try --help)</source>
-        <extracomment>Refuses a command-line option: %1 is the program&apos;s name, %2 the option.</extracomment>
-        <translation>%1: opción desconocida «%2» (prueba --help)</translation>
-    </message>
-    <message>
-        <source>%1: unexpected argument &apos;%2&apos; (try --help)</source>
-        <extracomment>Refuses a command-line argument: %1 is the program&apos;s name, %2 the argument.</extracomment>
-        <translation>%1: argumento inesperado «%2» (prueba --help)</translation>
     </message>
 </context>
 <context>
@@ -72,11 +72,11 @@ ellas -platform NOMBRE, -style NOMBRE, -reverse, -session ID,
     <message>
         <source>You did it! Advance to the next level.</source>
         <extracomment>Message box after a completed level.</extracomment>
-        <translation>¡Lo lograste! Pasa al siguiente nivel.</translation>
+        <translation>¡Lo has conseguido! Pasa al siguiente nivel.</translation>
     </message>
     <message>
         <source>You&apos;ve successfully completed Orvo Rockfling. Congratulations!</source>
-        <extracomment>Message box after the last level. Orvo Rockfling is the game&apos;s hero.</extracomment>
+        <extracomment>Message box after the last level. Orvo Rockfling is the game&apos;s full name, as in the instructions under the play field.</extracomment>
         <translation>Has completado Orvo Rockfling. ¡Enhorabuena!</translation>
     </message>
     <message>
@@ -196,12 +196,12 @@ ellas -platform NOMBRE, -style NOMBRE, -reverse, -session ID,
     <message>
         <source>Hits:</source>
         <extracomment>Precedes &quot;3 / 6&quot;, the hits made and the hits to make. Only 32 pixels at 1x in bold, before the count: keep it very short (abbreviate).</extracomment>
-        <translation>Imp.:</translation>
+        <translation>Imp.</translation>
     </message>
     <message>
         <source>Would you just love to vandalise some Public Transport, but don&apos;t want to get fined?  Well, then Orvo Rockfling is for you. Just click &apos;Start&apos; and aim you Super Rockfling at a vehicle and click to shoot!  It gets harder as you go along...</source>
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
-        <translation>¿Te encantaría destrozar el transporte público sin que te multen? Entonces Orvo Rockfling es para ti. Haz clic en «Iniciar», apunta tu Súper Rockfling a un vehículo y haz clic para disparar. ¡Cada vez es más difícil!</translation>
+        <translation>¿Te encantaría destrozar el transporte público sin que te multen? Entonces Orvo Rockfling es para ti. Haz clic en «Iniciar», apunta tu Súper Rockfling a un vehículo y haz clic para disparar. ¡Cada vez es más difícil…!</translation>
     </message>
 </context>
 <context>

@@ -4,8 +4,18 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1: unknown option &apos;%2&apos; (try --help)</source>
+        <extracomment>Refuses a command-line option: %1 is the program&apos;s name, %2 the option.</extracomment>
+        <translation>%1 : option inconnue « %2 » (essayez --help)</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos; (try --help)</source>
+        <extracomment>Refuses a command-line argument: %1 is the program&apos;s name, %2 the argument.</extracomment>
+        <translation>%1 : argument inattendu « %2 » (essayez --help)</translation>
+    </message>
+    <message>
         <source>Usage: rockfling [--help | --version] [Qt&apos;s options]
-Rockfling, an arcade game: click the trams and trains that wander over the window.
+Rockfling: click the trams and trains that wander over the window.
 
   -h, --help     print this help and exit
       --version  print the program&apos;s name and version and exit
@@ -15,9 +25,9 @@ arguments. The options every Qt program takes are taken here too, among
 them -platform NAME, -style NAME, -reverse, -session ID, -display DISPLAY
 and -qwindowgeometry GEOMETRY; anything else is refused.
 </source>
-        <extracomment>The answer to --help. Keep the option names, the program&apos;s name and the layout (lines under 80 columns, the options&apos; column).</extracomment>
+        <extracomment>The answer to --help. Keep the option names, the program&apos;s name and the layout (lines of at most 80 columns, the options&apos; column). Line 2 is the line under the name in the desktop entry.</extracomment>
         <translation>Utilisation : rockfling [--help | --version] [options de Qt]
-Rockfling, un jeu d&apos;arcade : cliquez sur les trams et les trains qui errent dans la fenêtre.
+Rockfling : cliquez sur les trams et les trains qui se promènent dans la fenêtre.
 
   -h, --help     affiche cette aide et quitte
       --version  affiche le nom et la version du programme et quitte
@@ -27,16 +37,6 @@ argument. Les options que prend tout programme Qt sont aussi acceptées, dont
 -platform NOM, -style NOM, -reverse, -session ID, -display AFFICHAGE et
 -qwindowgeometry GÉOMÉTRIE ; tout le reste est refusé.
 </translation>
-    </message>
-    <message>
-        <source>%1: unknown option &apos;%2&apos; (try --help)</source>
-        <extracomment>Refuses a command-line option: %1 is the program&apos;s name, %2 the option.</extracomment>
-        <translation>%1 : option inconnue « %2 » (essayez --help)</translation>
-    </message>
-    <message>
-        <source>%1: unexpected argument &apos;%2&apos; (try --help)</source>
-        <extracomment>Refuses a command-line argument: %1 is the program&apos;s name, %2 the argument.</extracomment>
-        <translation>%1 : argument inattendu « %2 » (essayez --help)</translation>
     </message>
 </context>
 <context>
@@ -72,12 +72,12 @@ argument. Les options que prend tout programme Qt sont aussi acceptées, dont
     <message>
         <source>You did it! Advance to the next level.</source>
         <extracomment>Message box after a completed level.</extracomment>
-        <translation>Bravo&#xa0;! Passez au niveau suivant.</translation>
+        <translation>Bravo&#x202f;! Passez au niveau suivant.</translation>
     </message>
     <message>
         <source>You&apos;ve successfully completed Orvo Rockfling. Congratulations!</source>
-        <extracomment>Message box after the last level. Orvo Rockfling is the game&apos;s hero.</extracomment>
-        <translation>Vous avez terminé Orvo Rockfling. Félicitations&#xa0;!</translation>
+        <extracomment>Message box after the last level. Orvo Rockfling is the game&apos;s full name, as in the instructions under the play field.</extracomment>
+        <translation>Vous avez terminé Orvo Rockfling. Félicitations&#x202f;!</translation>
     </message>
     <message>
         <source>Level %1</source>
@@ -92,7 +92,7 @@ argument. Les options que prend tout programme Qt sont aussi acceptées, dont
     <message>
         <source>%1 leaves play</source>
         <extracomment>Told to a screen reader: %1 is the vehicle&apos;s name (&quot;Vehicle 1&quot;).</extracomment>
-        <translation>%1 quitte le jeu</translation>
+        <translation>%1 sort du jeu</translation>
     </message>
     <message>
         <source>%1 in play</source>
@@ -103,8 +103,8 @@ argument. Les options que prend tout programme Qt sont aussi acceptées, dont
         <source>%1: %2 of %3 hits</source>
         <extracomment>Told to a screen reader after a hit: %1 is the vehicle&apos;s name (&quot;Vehicle 1&quot;), %2 the hits made, %3 the hits to make, which chooses the form.</extracomment>
         <translation>
-            <numerusform>%1 : %2 sur %3 tir</numerusform>
-            <numerusform>%1 : %2 sur %3 tirs</numerusform>
+            <numerusform>%1&#x202f;: %2 sur %3 impact</numerusform>
+            <numerusform>%1&#x202f;: %2 sur %3 impacts</numerusform>
         </translation>
     </message>
 </context>
@@ -141,22 +141,22 @@ argument. Les options que prend tout programme Qt sont aussi acceptées, dont
     <message>
         <source>up-left</source>
         <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
-        <translation>haut-gauche</translation>
+        <translation>en haut à gauche</translation>
     </message>
     <message>
         <source>up-right</source>
         <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
-        <translation>haut-droite</translation>
+        <translation>en haut à droite</translation>
     </message>
     <message>
         <source>down-left</source>
         <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
-        <translation>bas-gauche</translation>
+        <translation>en bas à gauche</translation>
     </message>
     <message>
         <source>down-right</source>
         <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
-        <translation>bas-droite</translation>
+        <translation>en bas à droite</translation>
     </message>
     <message>
         <source>Start</source>
@@ -176,17 +176,17 @@ argument. Les options que prend tout programme Qt sont aussi acceptées, dont
     <message>
         <source>Vehicle 1:</source>
         <extracomment>Title over vehicle 1&apos;s read-out, 73 pixels at 1x in bold; keep the number and the colon.</extracomment>
-        <translation>Rame 1 :</translation>
+        <translation>Rame 1&#x202f;:</translation>
     </message>
     <message>
         <source>Vehicle 2:</source>
         <extracomment>Title over vehicle 2&apos;s read-out, 73 pixels at 1x in bold; keep the number and the colon.</extracomment>
-        <translation>Rame 2 :</translation>
+        <translation>Rame 2&#x202f;:</translation>
     </message>
     <message>
         <source>Level:</source>
         <extracomment>Before the level number by the level bar: 40 pixels at 1x in bold, keep the colon. Also names the level bar for a screen reader.</extracomment>
-        <translation>Niv. :</translation>
+        <translation>Niv.&#x202f;:</translation>
     </message>
     <message>
         <source>Loading...</source>
@@ -196,12 +196,12 @@ argument. Les options que prend tout programme Qt sont aussi acceptées, dont
     <message>
         <source>Hits:</source>
         <extracomment>Precedes &quot;3 / 6&quot;, the hits made and the hits to make. Only 32 pixels at 1x in bold, before the count: keep it very short (abbreviate).</extracomment>
-        <translation>Tirs :</translation>
+        <translation>Imp.</translation>
     </message>
     <message>
         <source>Would you just love to vandalise some Public Transport, but don&apos;t want to get fined?  Well, then Orvo Rockfling is for you. Just click &apos;Start&apos; and aim you Super Rockfling at a vehicle and click to shoot!  It gets harder as you go along...</source>
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
-        <translation>Envie de vandaliser les transports publics sans prendre d&apos;amende&#xa0;? Alors Orvo Rockfling est fait pour vous. Cliquez sur «&#xa0;Démarrer&#xa0;», visez un véhicule avec votre Super Rockfling et cliquez pour tirer&#xa0;! Ça se corse au fil du jeu...</translation>
+        <translation>Envie de vandaliser les transports publics sans prendre d&apos;amende&#x202f;? Alors Orvo Rockfling est fait pour vous. Cliquez sur «&#xa0;Démarrer&#xa0;», visez un véhicule avec votre Super Rockfling et cliquez pour tirer&#x202f;! Ça se corse au fil du jeu…</translation>
     </message>
 </context>
 <context>

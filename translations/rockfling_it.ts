@@ -4,8 +4,18 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1: unknown option &apos;%2&apos; (try --help)</source>
+        <extracomment>Refuses a command-line option: %1 is the program&apos;s name, %2 the option.</extracomment>
+        <translation>%1: opzione sconosciuta «%2» (prova --help)</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos; (try --help)</source>
+        <extracomment>Refuses a command-line argument: %1 is the program&apos;s name, %2 the argument.</extracomment>
+        <translation>%1: argomento inatteso «%2» (prova --help)</translation>
+    </message>
+    <message>
         <source>Usage: rockfling [--help | --version] [Qt&apos;s options]
-Rockfling, an arcade game: click the trams and trains that wander over the window.
+Rockfling: click the trams and trains that wander over the window.
 
   -h, --help     print this help and exit
       --version  print the program&apos;s name and version and exit
@@ -15,9 +25,9 @@ arguments. The options every Qt program takes are taken here too, among
 them -platform NAME, -style NAME, -reverse, -session ID, -display DISPLAY
 and -qwindowgeometry GEOMETRY; anything else is refused.
 </source>
-        <extracomment>The answer to --help. Keep the option names, the program&apos;s name and the layout (lines under 80 columns, the options&apos; column).</extracomment>
+        <extracomment>The answer to --help. Keep the option names, the program&apos;s name and the layout (lines of at most 80 columns, the options&apos; column). Line 2 is the line under the name in the desktop entry.</extracomment>
         <translation>Uso: rockfling [--help | --version] [opzioni di Qt]
-Rockfling, un gioco arcade: fai clic sui tram e sui treni che vagano per la finestra.
+Rockfling: fai clic sui tram e sui treni che vagano per la finestra.
 
   -h, --help     mostra questo aiuto ed esce
       --version  mostra il nome e la versione del programma ed esce
@@ -27,16 +37,6 @@ argomenti. Sono accettate anche le opzioni di ogni programma Qt, tra cui
 -platform NOME, -style NOME, -reverse, -session ID, -display DISPLAY e
 -qwindowgeometry GEOMETRIA; tutto il resto viene rifiutato.
 </translation>
-    </message>
-    <message>
-        <source>%1: unknown option &apos;%2&apos; (try --help)</source>
-        <extracomment>Refuses a command-line option: %1 is the program&apos;s name, %2 the option.</extracomment>
-        <translation>%1: opzione sconosciuta «%2» (prova --help)</translation>
-    </message>
-    <message>
-        <source>%1: unexpected argument &apos;%2&apos; (try --help)</source>
-        <extracomment>Refuses a command-line argument: %1 is the program&apos;s name, %2 the argument.</extracomment>
-        <translation>%1: argomento inatteso «%2» (prova --help)</translation>
     </message>
 </context>
 <context>
@@ -76,7 +76,7 @@ argomenti. Sono accettate anche le opzioni di ogni programma Qt, tra cui
     </message>
     <message>
         <source>You&apos;ve successfully completed Orvo Rockfling. Congratulations!</source>
-        <extracomment>Message box after the last level. Orvo Rockfling is the game&apos;s hero.</extracomment>
+        <extracomment>Message box after the last level. Orvo Rockfling is the game&apos;s full name, as in the instructions under the play field.</extracomment>
         <translation>Hai completato Orvo Rockfling. Congratulazioni!</translation>
     </message>
     <message>
@@ -103,8 +103,8 @@ argomenti. Sono accettate anche le opzioni di ogni programma Qt, tra cui
         <source>%1: %2 of %3 hits</source>
         <extracomment>Told to a screen reader after a hit: %1 is the vehicle&apos;s name (&quot;Vehicle 1&quot;), %2 the hits made, %3 the hits to make, which chooses the form.</extracomment>
         <translation>
-            <numerusform>%1: %2 su %3 tiro</numerusform>
-            <numerusform>%1: %2 su %3 tiri</numerusform>
+            <numerusform>%1: %2 su %3 colpo</numerusform>
+            <numerusform>%1: %2 su %3 colpi</numerusform>
         </translation>
     </message>
 </context>
@@ -121,42 +121,42 @@ argomenti. Sono accettate anche le opzioni di ogni programma Qt, tra cui
     <message>
         <source>left</source>
         <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
-        <translation>sinistra</translation>
+        <translation>a sinistra</translation>
     </message>
     <message>
         <source>right</source>
         <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
-        <translation>destra</translation>
+        <translation>a destra</translation>
     </message>
     <message>
         <source>up</source>
         <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
-        <translation>su</translation>
+        <translation>in alto</translation>
     </message>
     <message>
         <source>down</source>
         <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
-        <translation>giù</translation>
+        <translation>in basso</translation>
     </message>
     <message>
         <source>up-left</source>
         <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
-        <translation>su a sinistra</translation>
+        <translation>in alto a sinistra</translation>
     </message>
     <message>
         <source>up-right</source>
         <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
-        <translation>su a destra</translation>
+        <translation>in alto a destra</translation>
     </message>
     <message>
         <source>down-left</source>
         <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
-        <translation>giù a sinistra</translation>
+        <translation>in basso a sinistra</translation>
     </message>
     <message>
         <source>down-right</source>
         <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
-        <translation>giù a destra</translation>
+        <translation>in basso a destra</translation>
     </message>
     <message>
         <source>Start</source>
@@ -196,12 +196,12 @@ argomenti. Sono accettate anche le opzioni di ogni programma Qt, tra cui
     <message>
         <source>Hits:</source>
         <extracomment>Precedes &quot;3 / 6&quot;, the hits made and the hits to make. Only 32 pixels at 1x in bold, before the count: keep it very short (abbreviate).</extracomment>
-        <translation>Tiri:</translation>
+        <translation>Col.:</translation>
     </message>
     <message>
         <source>Would you just love to vandalise some Public Transport, but don&apos;t want to get fined?  Well, then Orvo Rockfling is for you. Just click &apos;Start&apos; and aim you Super Rockfling at a vehicle and click to shoot!  It gets harder as you go along...</source>
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
-        <translation>Ti piacerebbe vandalizzare i mezzi pubblici senza prendere multe? Allora Orvo Rockfling fa per te. Fai clic su «Avvia», punta la tua Super Rockfling su un veicolo e fai clic per sparare! Più vai avanti, più diventa difficile...</translation>
+        <translation>Ti piacerebbe vandalizzare i mezzi pubblici senza prendere multe? Allora Orvo Rockfling fa per te. Fai clic su «Avvia», punta la tua Super Rockfling su un veicolo e fai clic per sparare! Più vai avanti, più diventa difficile…</translation>
     </message>
 </context>
 <context>

@@ -4,8 +4,18 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1: unknown option &apos;%2&apos; (try --help)</source>
+        <extracomment>Refuses a command-line option: %1 is the program&apos;s name, %2 the option.</extracomment>
+        <translation>%1: onbekende optie &apos;%2&apos; (probeer --help)</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos; (try --help)</source>
+        <extracomment>Refuses a command-line argument: %1 is the program&apos;s name, %2 the argument.</extracomment>
+        <translation>%1: onverwacht argument &apos;%2&apos; (probeer --help)</translation>
+    </message>
+    <message>
         <source>Usage: rockfling [--help | --version] [Qt&apos;s options]
-Rockfling, an arcade game: click the trams and trains that wander over the window.
+Rockfling: click the trams and trains that wander over the window.
 
   -h, --help     print this help and exit
       --version  print the program&apos;s name and version and exit
@@ -15,9 +25,9 @@ arguments. The options every Qt program takes are taken here too, among
 them -platform NAME, -style NAME, -reverse, -session ID, -display DISPLAY
 and -qwindowgeometry GEOMETRY; anything else is refused.
 </source>
-        <extracomment>The answer to --help. Keep the option names, the program&apos;s name and the layout (lines under 80 columns, the options&apos; column).</extracomment>
+        <extracomment>The answer to --help. Keep the option names, the program&apos;s name and the layout (lines of at most 80 columns, the options&apos; column). Line 2 is the line under the name in the desktop entry.</extracomment>
         <translation>Gebruik: rockfling [--help | --version] [Qt-opties]
-Rockfling, een arcadespel: klik op de trams en treinen die door het venster zwerven.
+Rockfling: klik op de trams en treinen die kriskras door het venster rijden.
 
   -h, --help     toon deze hulp en sluit af
       --version  toon de naam en versie van het programma en sluit af
@@ -27,16 +37,6 @@ argumenten aan. De opties die elk Qt-programma kent, werken hier ook,
 waaronder -platform NAAM, -style NAAM, -reverse, -session ID,
 -display DISPLAY en -qwindowgeometry GEOMETRIE; al het andere wordt geweigerd.
 </translation>
-    </message>
-    <message>
-        <source>%1: unknown option &apos;%2&apos; (try --help)</source>
-        <extracomment>Refuses a command-line option: %1 is the program&apos;s name, %2 the option.</extracomment>
-        <translation>%1: onbekende optie &apos;%2&apos; (probeer --help)</translation>
-    </message>
-    <message>
-        <source>%1: unexpected argument &apos;%2&apos; (try --help)</source>
-        <extracomment>Refuses a command-line argument: %1 is the program&apos;s name, %2 the argument.</extracomment>
-        <translation>%1: onverwacht argument &apos;%2&apos; (probeer --help)</translation>
     </message>
 </context>
 <context>
@@ -76,8 +76,8 @@ waaronder -platform NAAM, -style NAAM, -reverse, -session ID,
     </message>
     <message>
         <source>You&apos;ve successfully completed Orvo Rockfling. Congratulations!</source>
-        <extracomment>Message box after the last level. Orvo Rockfling is the game&apos;s hero.</extracomment>
-        <translation>Je hebt Orvo Rockfling met succes uitgespeeld. Gefeliciteerd!</translation>
+        <extracomment>Message box after the last level. Orvo Rockfling is the game&apos;s full name, as in the instructions under the play field.</extracomment>
+        <translation>Je hebt Orvo Rockfling uitgespeeld. Gefeliciteerd!</translation>
     </message>
     <message>
         <source>Level %1</source>
@@ -87,7 +87,7 @@ waaronder -platform NAAM, -style NAAM, -reverse, -session ID,
     <message>
         <source>Ready</source>
         <extracomment>Told to a screen reader when Start can be pressed again.</extracomment>
-        <translation>Klaar</translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <source>%1 leaves play</source>
@@ -161,12 +161,12 @@ waaronder -platform NAAM, -style NAAM, -reverse, -session ID,
     <message>
         <source>Start</source>
         <extracomment>Button, 57 x 41 pixels at 1x: one short imperative word.</extracomment>
-        <translation>Start</translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Stop</source>
         <extracomment>Button, 57 x 41 pixels at 1x: one short imperative word.</extracomment>
-        <translation>Stop</translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Exit</source>
@@ -196,12 +196,12 @@ waaronder -platform NAAM, -style NAAM, -reverse, -session ID,
     <message>
         <source>Hits:</source>
         <extracomment>Precedes &quot;3 / 6&quot;, the hits made and the hits to make. Only 32 pixels at 1x in bold, before the count: keep it very short (abbreviate).</extracomment>
-        <translation>Tref.:</translation>
+        <translation>Tref.</translation>
     </message>
     <message>
         <source>Would you just love to vandalise some Public Transport, but don&apos;t want to get fined?  Well, then Orvo Rockfling is for you. Just click &apos;Start&apos; and aim you Super Rockfling at a vehicle and click to shoot!  It gets harder as you go along...</source>
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
-        <translation>Zou je graag het openbaar vervoer vernielen, maar wil je geen boete? Dan is Orvo Rockfling iets voor jou. Klik op &apos;Start&apos;, richt je Super Rockfling op een voertuig en klik om te schieten! Het wordt steeds moeilijker...</translation>
+        <translation>Zin om het openbaar vervoer te slopen zonder boete? Dan is Orvo Rockfling iets voor jou. Klik op ‘Starten’, richt je Super Rockfling op een voertuig en klik om te schieten! Het wordt steeds moeilijker…</translation>
     </message>
 </context>
 <context>

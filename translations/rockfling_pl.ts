@@ -4,8 +4,18 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1: unknown option &apos;%2&apos; (try --help)</source>
+        <extracomment>Refuses a command-line option: %1 is the program&apos;s name, %2 the option.</extracomment>
+        <translation>%1: nieznana opcja „%2” (spróbuj --help)</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos; (try --help)</source>
+        <extracomment>Refuses a command-line argument: %1 is the program&apos;s name, %2 the argument.</extracomment>
+        <translation>%1: nieoczekiwany argument „%2” (spróbuj --help)</translation>
+    </message>
+    <message>
         <source>Usage: rockfling [--help | --version] [Qt&apos;s options]
-Rockfling, an arcade game: click the trams and trains that wander over the window.
+Rockfling: click the trams and trains that wander over the window.
 
   -h, --help     print this help and exit
       --version  print the program&apos;s name and version and exit
@@ -15,28 +25,18 @@ arguments. The options every Qt program takes are taken here too, among
 them -platform NAME, -style NAME, -reverse, -session ID, -display DISPLAY
 and -qwindowgeometry GEOMETRY; anything else is refused.
 </source>
-        <extracomment>The answer to --help. Keep the option names, the program&apos;s name and the layout (lines under 80 columns, the options&apos; column).</extracomment>
+        <extracomment>The answer to --help. Keep the option names, the program&apos;s name and the layout (lines of at most 80 columns, the options&apos; column). Line 2 is the line under the name in the desktop entry.</extracomment>
         <translation>Użycie: rockfling [--help | --version] [opcje Qt]
-Rockfling, gra zręcznościowa: klikaj tramwaje i pociągi, które krążą po oknie.
+Rockfling: klikaj tramwaje i pociągi, które błądzą po oknie.
 
   -h, --help     wyświetla tę pomoc i kończy działanie
       --version  wyświetla nazwę i wersję programu i kończy działanie
 
-Bez opcji uruchamia się gra; gra się myszą, a program nie przyjmuje
+Bez opcji program uruchamia grę, w którą gra się myszą, i nie przyjmuje
 argumentów. Przyjmuje też opcje każdego programu Qt, między innymi
 -platform NAZWA, -style NAZWA, -reverse, -session ID, -display EKRAN
 i -qwindowgeometry GEOMETRIA; wszystko inne jest odrzucane.
 </translation>
-    </message>
-    <message>
-        <source>%1: unknown option &apos;%2&apos; (try --help)</source>
-        <extracomment>Refuses a command-line option: %1 is the program&apos;s name, %2 the option.</extracomment>
-        <translation>%1: nieznana opcja „%2” (spróbuj --help)</translation>
-    </message>
-    <message>
-        <source>%1: unexpected argument &apos;%2&apos; (try --help)</source>
-        <extracomment>Refuses a command-line argument: %1 is the program&apos;s name, %2 the argument.</extracomment>
-        <translation>%1: nieoczekiwany argument „%2” (spróbuj --help)</translation>
     </message>
 </context>
 <context>
@@ -76,7 +76,7 @@ i -qwindowgeometry GEOMETRIA; wszystko inne jest odrzucane.
     </message>
     <message>
         <source>You&apos;ve successfully completed Orvo Rockfling. Congratulations!</source>
-        <extracomment>Message box after the last level. Orvo Rockfling is the game&apos;s hero.</extracomment>
+        <extracomment>Message box after the last level. Orvo Rockfling is the game&apos;s full name, as in the instructions under the play field.</extracomment>
         <translation>Gra Orvo Rockfling ukończona. Gratulacje!</translation>
     </message>
     <message>
@@ -197,12 +197,12 @@ i -qwindowgeometry GEOMETRIA; wszystko inne jest odrzucane.
     <message>
         <source>Hits:</source>
         <extracomment>Precedes &quot;3 / 6&quot;, the hits made and the hits to make. Only 32 pixels at 1x in bold, before the count: keep it very short (abbreviate).</extracomment>
-        <translation>Traf.:</translation>
+        <translation>Traf.</translation>
     </message>
     <message>
         <source>Would you just love to vandalise some Public Transport, but don&apos;t want to get fined?  Well, then Orvo Rockfling is for you. Just click &apos;Start&apos; and aim you Super Rockfling at a vehicle and click to shoot!  It gets harder as you go along...</source>
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
-        <translation>Masz ochotę zdemolować komunikację miejską, ale bez mandatu? Orvo Rockfling jest dla ciebie. Kliknij „Start”, wyceluj swoją Super Rockfling w pojazd i kliknij, aby strzelić! Z każdym etapem jest trudniej...</translation>
+        <translation>Masz ochotę zdemolować komunikację miejską, ale bez mandatu? Orvo Rockfling jest dla ciebie. Kliknij „Start”, wyceluj swoją Super Rockfling w pojazd i kliknij, aby strzelić! Z każdym etapem jest trudniej…</translation>
     </message>
 </context>
 <context>

@@ -4,8 +4,18 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1: unknown option &apos;%2&apos; (try --help)</source>
+        <extracomment>Refuses a command-line option: %1 is the program&apos;s name, %2 the option.</extracomment>
+        <translation>%1: opção desconhecida “%2” (tente --help)</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos; (try --help)</source>
+        <extracomment>Refuses a command-line argument: %1 is the program&apos;s name, %2 the argument.</extracomment>
+        <translation>%1: argumento inesperado “%2” (tente --help)</translation>
+    </message>
+    <message>
         <source>Usage: rockfling [--help | --version] [Qt&apos;s options]
-Rockfling, an arcade game: click the trams and trains that wander over the window.
+Rockfling: click the trams and trains that wander over the window.
 
   -h, --help     print this help and exit
       --version  print the program&apos;s name and version and exit
@@ -15,9 +25,9 @@ arguments. The options every Qt program takes are taken here too, among
 them -platform NAME, -style NAME, -reverse, -session ID, -display DISPLAY
 and -qwindowgeometry GEOMETRY; anything else is refused.
 </source>
-        <extracomment>The answer to --help. Keep the option names, the program&apos;s name and the layout (lines under 80 columns, the options&apos; column).</extracomment>
+        <extracomment>The answer to --help. Keep the option names, the program&apos;s name and the layout (lines of at most 80 columns, the options&apos; column). Line 2 is the line under the name in the desktop entry.</extracomment>
         <translation>Uso: rockfling [--help | --version] [opções do Qt]
-Rockfling, um jogo de arcade: clique nos bondes e trens que vagueiam pela janela.
+Rockfling: clique nos bondes e trens que passeiam pela janela.
 
   -h, --help     mostra esta ajuda e sai
       --version  mostra o nome e a versão do programa e sai
@@ -28,43 +38,33 @@ entre elas -platform NOME, -style NOME, -reverse, -session ID,
 -display TELA e -qwindowgeometry GEOMETRIA; todo o resto é recusado.
 </translation>
     </message>
-    <message>
-        <source>%1: unknown option &apos;%2&apos; (try --help)</source>
-        <extracomment>Refuses a command-line option: %1 is the program&apos;s name, %2 the option.</extracomment>
-        <translation>%1: opção desconhecida &apos;%2&apos; (tente --help)</translation>
-    </message>
-    <message>
-        <source>%1: unexpected argument &apos;%2&apos; (try --help)</source>
-        <extracomment>Refuses a command-line argument: %1 is the program&apos;s name, %2 the argument.</extracomment>
-        <translation>%1: argumento inesperado &apos;%2&apos; (tente --help)</translation>
-    </message>
 </context>
 <context>
     <name>Levels</name>
     <message>
         <source>You haven&apos;t completed the first level yet.</source>
         <extracomment>Message box when the level bar is moved to level 2 before it is open.</extracomment>
-        <translation>Você ainda não concluiu o primeiro nível.</translation>
+        <translation>Você ainda não concluiu a primeira fase.</translation>
     </message>
     <message>
         <source>You haven&apos;t completed the second level yet.</source>
         <extracomment>Message box when the level bar is moved to level 3 before it is open.</extracomment>
-        <translation>Você ainda não concluiu o segundo nível.</translation>
+        <translation>Você ainda não concluiu a segunda fase.</translation>
     </message>
     <message>
         <source>You haven&apos;t completed the third level yet.</source>
         <extracomment>Message box when the level bar is moved to level 4 before it is open.</extracomment>
-        <translation>Você ainda não concluiu o terceiro nível.</translation>
+        <translation>Você ainda não concluiu a terceira fase.</translation>
     </message>
     <message>
         <source>You haven&apos;t completed the fourth level yet.</source>
         <extracomment>Message box when the level bar is moved to level 5 before it is open.</extracomment>
-        <translation>Você ainda não concluiu o quarto nível.</translation>
+        <translation>Você ainda não concluiu a quarta fase.</translation>
     </message>
     <message>
         <source>You haven&apos;t completed the fifth level yet.</source>
         <extracomment>Message box when the level bar is moved to level 6 before it is open.</extracomment>
-        <translation>Você ainda não concluiu o quinto nível.</translation>
+        <translation>Você ainda não concluiu a quinta fase.</translation>
     </message>
 </context>
 <context>
@@ -72,17 +72,17 @@ entre elas -platform NOME, -style NOME, -reverse, -session ID,
     <message>
         <source>You did it! Advance to the next level.</source>
         <extracomment>Message box after a completed level.</extracomment>
-        <translation>Você conseguiu! Avance para o próximo nível.</translation>
+        <translation>Você conseguiu! Avance para a próxima fase.</translation>
     </message>
     <message>
         <source>You&apos;ve successfully completed Orvo Rockfling. Congratulations!</source>
-        <extracomment>Message box after the last level. Orvo Rockfling is the game&apos;s hero.</extracomment>
-        <translation>Você concluiu Orvo Rockfling com sucesso. Parabéns!</translation>
+        <extracomment>Message box after the last level. Orvo Rockfling is the game&apos;s full name, as in the instructions under the play field.</extracomment>
+        <translation>Você completou o Orvo Rockfling. Parabéns!</translation>
     </message>
     <message>
         <source>Level %1</source>
         <extracomment>Told to a screen reader: the level the game chose. %1 is its number.</extracomment>
-        <translation>Nível %1</translation>
+        <translation>Fase %1</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -103,8 +103,8 @@ entre elas -platform NOME, -style NOME, -reverse, -session ID,
         <source>%1: %2 of %3 hits</source>
         <extracomment>Told to a screen reader after a hit: %1 is the vehicle&apos;s name (&quot;Vehicle 1&quot;), %2 the hits made, %3 the hits to make, which chooses the form.</extracomment>
         <translation>
-            <numerusform>%1: %2 de %3 tiro</numerusform>
-            <numerusform>%1: %2 de %3 tiros</numerusform>
+            <numerusform>%1: %2 de %3 acerto</numerusform>
+            <numerusform>%1: %2 de %3 acertos</numerusform>
         </translation>
     </message>
 </context>
@@ -186,7 +186,7 @@ entre elas -platform NOME, -style NOME, -reverse, -session ID,
     <message>
         <source>Level:</source>
         <extracomment>Before the level number by the level bar: 40 pixels at 1x in bold, keep the colon. Also names the level bar for a screen reader.</extracomment>
-        <translation>Nível:</translation>
+        <translation>Fase:</translation>
     </message>
     <message>
         <source>Loading...</source>
@@ -196,12 +196,12 @@ entre elas -platform NOME, -style NOME, -reverse, -session ID,
     <message>
         <source>Hits:</source>
         <extracomment>Precedes &quot;3 / 6&quot;, the hits made and the hits to make. Only 32 pixels at 1x in bold, before the count: keep it very short (abbreviate).</extracomment>
-        <translation>Tiros</translation>
+        <translation>Ac.:</translation>
     </message>
     <message>
         <source>Would you just love to vandalise some Public Transport, but don&apos;t want to get fined?  Well, then Orvo Rockfling is for you. Just click &apos;Start&apos; and aim you Super Rockfling at a vehicle and click to shoot!  It gets harder as you go along...</source>
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
-        <translation>Adoraria depredar o transporte público sem levar multa? Então Orvo Rockfling é para você. Clique em &apos;Iniciar&apos;, mire seu Super Rockfling num veículo e clique para atirar! Fica mais difícil conforme você avança...</translation>
+        <translation>Que tal depredar o transporte público sem levar multa? Então Orvo Rockfling é para você. Clique em “Iniciar”, mire seu Super Rockfling num veículo e clique para atirar! Fica mais difícil conforme você avança…</translation>
     </message>
 </context>
 <context>

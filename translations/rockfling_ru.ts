@@ -4,8 +4,18 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>%1: unknown option &apos;%2&apos; (try --help)</source>
+        <extracomment>Refuses a command-line option: %1 is the program&apos;s name, %2 the option.</extracomment>
+        <translation>%1: неизвестный параметр «%2» (см. --help)</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos; (try --help)</source>
+        <extracomment>Refuses a command-line argument: %1 is the program&apos;s name, %2 the argument.</extracomment>
+        <translation>%1: неожиданный аргумент «%2» (см. --help)</translation>
+    </message>
+    <message>
         <source>Usage: rockfling [--help | --version] [Qt&apos;s options]
-Rockfling, an arcade game: click the trams and trains that wander over the window.
+Rockfling: click the trams and trains that wander over the window.
 
   -h, --help     print this help and exit
       --version  print the program&apos;s name and version and exit
@@ -15,9 +25,9 @@ arguments. The options every Qt program takes are taken here too, among
 them -platform NAME, -style NAME, -reverse, -session ID, -display DISPLAY
 and -qwindowgeometry GEOMETRY; anything else is refused.
 </source>
-        <extracomment>The answer to --help. Keep the option names, the program&apos;s name and the layout (lines under 80 columns, the options&apos; column).</extracomment>
+        <extracomment>The answer to --help. Keep the option names, the program&apos;s name and the layout (lines of at most 80 columns, the options&apos; column). Line 2 is the line under the name in the desktop entry.</extracomment>
         <translation>Использование: rockfling [--help | --version] [параметры Qt]
-Rockfling, аркадная игра: щёлкайте по трамваям и поездам, что бродят по окну.
+Rockfling: щёлкайте по трамваям и поездам, которые бродят по окну.
 
   -h, --help     показать эту справку и выйти
       --version  показать название и версию программы и выйти
@@ -27,16 +37,6 @@ Rockfling, аркадная игра: щёлкайте по трамваям и 
 -platform ИМЯ, -style ИМЯ, -reverse, -session ID, -display ДИСПЛЕЙ
 и -qwindowgeometry ГЕОМЕТРИЯ; всё остальное отклоняется.
 </translation>
-    </message>
-    <message>
-        <source>%1: unknown option &apos;%2&apos; (try --help)</source>
-        <extracomment>Refuses a command-line option: %1 is the program&apos;s name, %2 the option.</extracomment>
-        <translation>%1: неизвестный параметр «%2» (см. --help)</translation>
-    </message>
-    <message>
-        <source>%1: unexpected argument &apos;%2&apos; (try --help)</source>
-        <extracomment>Refuses a command-line argument: %1 is the program&apos;s name, %2 the argument.</extracomment>
-        <translation>%1: неожиданный аргумент «%2» (см. --help)</translation>
     </message>
 </context>
 <context>
@@ -76,7 +76,7 @@ Rockfling, аркадная игра: щёлкайте по трамваям и 
     </message>
     <message>
         <source>You&apos;ve successfully completed Orvo Rockfling. Congratulations!</source>
-        <extracomment>Message box after the last level. Orvo Rockfling is the game&apos;s hero.</extracomment>
+        <extracomment>Message box after the last level. Orvo Rockfling is the game&apos;s full name, as in the instructions under the play field.</extracomment>
         <translation>Вы успешно прошли Orvo Rockfling. Поздравляем!</translation>
     </message>
     <message>
@@ -197,12 +197,12 @@ Rockfling, аркадная игра: щёлкайте по трамваям и 
     <message>
         <source>Hits:</source>
         <extracomment>Precedes &quot;3 / 6&quot;, the hits made and the hits to make. Only 32 pixels at 1x in bold, before the count: keep it very short (abbreviate).</extracomment>
-        <translation>Счёт</translation>
+        <translation>Поп.</translation>
     </message>
     <message>
         <source>Would you just love to vandalise some Public Transport, but don&apos;t want to get fined?  Well, then Orvo Rockfling is for you. Just click &apos;Start&apos; and aim you Super Rockfling at a vehicle and click to shoot!  It gets harder as you go along...</source>
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
-        <translation>Хотите разгромить общественный транспорт и не получить штраф? Тогда Orvo Rockfling для вас. Нажмите «Старт», наведите рогатку Super Rockfling на вагон и щёлкните, чтобы выстрелить! Дальше будет только сложнее...</translation>
+        <translation>Хотите разгромить общественный транспорт и не получить штраф? Тогда Orvo Rockfling для вас. Нажмите «Старт», наведите рогатку Super Rockfling на вагон и щёлкните, чтобы выстрелить! Дальше будет только сложнее…</translation>
     </message>
 </context>
 <context>

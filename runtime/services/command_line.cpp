@@ -12,10 +12,11 @@ namespace {
 // The help, in the player's language.
 std::string help_text() {
     //: The answer to --help. Keep the option names, the program's name and
-    //: the layout (lines under 80 columns, the options' column).
+    //: the layout (lines of at most 80 columns, the options' column). Line 2
+    //: is the line under the name in the desktop entry.
     return translate("CommandLine",
                      "Usage: rockfling [--help | --version] [Qt's options]\n"
-                     "Rockfling, an arcade game: click the trams and trains that wander over the window.\n"
+                     "Rockfling: click the trams and trains that wander over the window.\n"
                      "\n"
                      "  -h, --help     print this help and exit\n"
                      "      --version  print the program's name and version and exit\n"

@@ -143,7 +143,9 @@ TEST(Languages, TheFirstLanguageTheGameSpeaksIsChosen) {
          {Case{{"fr-FR"}, "fr", true}, Case{{"fr_FR.UTF-8"}, "fr", true}, Case{{"de-AT", "de"}, "de", true},
           Case{{"pt-BR"}, "pt_BR", true}, Case{{"pt_br.utf8"}, "pt_BR", true}, Case{{"pt-PT", "es-ES"}, "es", true},
           Case{{"ru"}, "ru", true}, Case{{"en-US", "fr-FR"}, "en", true}, Case{{"C"}, "en", false},
-          Case{{"sw-KE"}, "en", false}, Case{{"sw-KE", "nl-BE"}, "nl", true}, Case{{}, "en", false}}) {
+          Case{{"sw-KE"}, "en", false}, Case{{"sw-KE", "nl-BE"}, "nl", true}, Case{{"zh-CN"}, "zh_CN", true},
+          Case{{"zh_TW.UTF-8"}, "zh_TW", true}, Case{{"nn-NO"}, "nn", true}, Case{{"gd-GB"}, "gd", true},
+          Case{{}, "en", false}}) {
         rf::QtTranslations t;
         EXPECT_EQ(t.load(c.desktop), c.found) << c.desktop.join(u',').toStdString();
         EXPECT_EQ(t.language(), c.chosen) << c.desktop.join(u',').toStdString();
@@ -195,9 +197,11 @@ TEST(Languages, TheHitSentenceTakesThePluralFormOfTheTarget) {
         int target, other_target;
         bool alike;  // whether the two take the same form
     };
-    for (const Case& c : {Case{"ru", 1, 3, false}, Case{"ru", 1, 21, true}, Case{"pl", 1, 4, false},
-                          Case{"pl", 1, 21, false}, Case{"de", 1, 6, false}, Case{"fr", 1, 2, false},
-                          Case{"fr", 0, 1, true}, Case{"en", 1, 2, false}, Case{"en", 0, 2, true}}) {
+    for (const Case& c :
+         {Case{"ru", 1, 3, false}, Case{"ru", 1, 21, true}, Case{"pl", 1, 4, false}, Case{"pl", 1, 21, false},
+          Case{"de", 1, 6, false}, Case{"fr", 1, 2, false}, Case{"fr", 0, 1, true}, Case{"en", 1, 2, false},
+          Case{"en", 0, 2, true}, Case{"cs", 2, 4, true}, Case{"cs", 4, 5, false}, Case{"ja", 1, 6, true},
+          Case{"uk", 1, 21, true}, Case{"uk", 1, 11, false}}) {
         SCOPED_TRACE(::testing::Message() << c.language << " " << c.target << " and " << c.other_target);
         const Catalogue catalogue(c.language);
         ASSERT_TRUE(catalogue.loaded());
@@ -258,6 +262,40 @@ QString english_help() {
     QProcessEnvironment env = rockfling::testing::program_environment(home);
     env.insert("LANG", "C");
     return run_program(env, {"--help"}).out;
+}
+
+// The columns a terminal gives a text: two for each wide character of East
+// Asian scripts (and their full-width punctuation), one for any other.
+int columns(const QString& line) {
+    int n = 0;
+    for (const char32_t c : line.toUcs4()) {
+        const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+                          (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                          (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6);
+        n += wide ? 2 : 1;
+    }
+    return n;
+}
+
+// The help fits an 80-column terminal in every language: each line, wide
+// characters counted twice.
+TEST(Languages, TheHelpFitsEightyColumnsInEveryLanguage) {
+    EXPECT_EQ(columns("Orvo"), 4);
+    EXPECT_EQ(columns(QString::fromUtf8("用法：")), 6);
+    const QString help = english_help();
+    ASSERT_FALSE(help.isEmpty());
+    for (const QString& language : rf::game_languages()) {
+        QString text = Catalogue(language).said("CommandLine", help);
+        if (language == "en") {
+            ASSERT_TRUE(text.isEmpty()) << "English's catalogue holds only plural forms";
+            text = help;
+        }
+        ASSERT_FALSE(text.isEmpty()) << language.toStdString() << " lacks the help";
+        const QStringList lines = text.split(u'\n');
+        for (int i = 0; i < lines.size(); ++i)
+            EXPECT_LE(columns(lines[i]), 80)
+                << language.toStdString() << ", line " << i + 1 << ": " << lines[i].toStdString();
+    }
 }
 
 // The real program, as a desktop starts it: the language comes from the

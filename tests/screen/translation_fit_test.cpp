@@ -2,7 +2,8 @@
 // was started with (the screen tests run at 1x, 1.5x and 2x): each caption,
 // drawn as its control draws it in the font the control uses, leaves ink
 // only inside its control (a button keeps a few pixels of frame clear) and
-// none under a control drawn above it; the counts play writes (hits and
+// none under a control drawn above it nor touching a label drawn above it;
+// the counts play writes (hits and
 // targets up to the largest target of the level table) fit their labels
 // too; each message box fits a 1024 x 768 screen. A failure names the
 // language, the control, the text and the overflow in pixels. The designs'
@@ -105,12 +106,21 @@ void check_text(const rf::Form& form, const rf::Control& c, const QString& text,
     const QRect room = device(button ? rect.adjusted(3, 3, -3, -3) : rect, s);
     if (const int px = beyond(drawn, room); px > 0)
         out.push_back({c.name(), text.toStdString(), button ? "beyond the button's frame" : "beyond the label", px});
-    // Controls drawn above it that show from the start.
+    // Controls drawn above it that show from the start. A label's text keeps
+    // a gap before the one above it ("Hits:" before its count), or the two
+    // read as one word.
     for (const auto& other : form.controls()) {
         if (other.get() == &c) break;
         if (other->kind() == rf::Kind::Timer || (other->design().flags & rf::kHidden)) continue;
-        const QRect under = drawn.intersected(device(rf::to_px_rect(*other), s));
-        if (!under.isEmpty()) out.push_back({c.name(), text.toStdString(), "under " + other->name(), under.width()});
+        const QRect above = rf::to_px_rect(*other);
+        const QRect under = drawn.intersected(device(above, s));
+        if (!under.isEmpty()) {
+            out.push_back({c.name(), text.toStdString(), "under " + other->name(), under.width()});
+        } else if (!button && other->kind() == rf::Kind::Label) {
+            constexpr int kGap = 3;  // logical pixels
+            const QRect gap = drawn.intersected(device(above.adjusted(-kGap, 0, 0, 0), s));
+            if (!gap.isEmpty()) out.push_back({c.name(), text.toStdString(), "touches " + other->name(), gap.width()});
+        }
     }
 }
 
