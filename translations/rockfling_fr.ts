@@ -27,7 +27,7 @@ and -qwindowgeometry GEOMETRY; anything else is refused.
 </source>
         <extracomment>The answer to --help. Keep the option names, the program&apos;s name and the layout (lines of at most 80 columns, the options&apos; column). Line 2 is the line under the name in the desktop entry.</extracomment>
         <translation>Utilisation : rockfling [--help | --version] [options de Qt]
-Rockfling : cliquez sur les trams et les trains qui se promènent dans la fenêtre.
+Rockfling : cliquez sur les trams et les trains qui errent dans la fenêtre.
 
   -h, --help     affiche cette aide et quitte
       --version  affiche le nom et la version du programme et quitte

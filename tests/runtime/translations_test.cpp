@@ -188,7 +188,7 @@ TEST(Languages, PlayerLanguageTranslatesUntilItGoes) {
 
 // Plural forms chosen by the target, each language by its own rule: Russian
 // says 21 as it says 1, Polish does not; French says 0 as it says 1; English
-// says 1 hit and 0 hits; Czech says 2 as it says 4 but not as 5; Japanese
+// says 1 hit and 0 hits; Czech says 2 as it says 4 but not as 1; Japanese
 // has one form for every count.
 TEST(Languages, TheHitSentenceTakesThePluralFormOfTheTarget) {
     const char* const hits = "%1: %2 of %3 hits";
@@ -200,7 +200,7 @@ TEST(Languages, TheHitSentenceTakesThePluralFormOfTheTarget) {
     for (const Case& c :
          {Case{"ru", 1, 3, false}, Case{"ru", 1, 21, true}, Case{"pl", 1, 4, false}, Case{"pl", 1, 21, false},
           Case{"de", 1, 6, false}, Case{"fr", 1, 2, false}, Case{"fr", 0, 1, true}, Case{"en", 1, 2, false},
-          Case{"en", 0, 2, true}, Case{"cs", 2, 4, true}, Case{"cs", 4, 5, false}, Case{"ja", 1, 6, true},
+          Case{"en", 0, 2, true}, Case{"cs", 2, 4, true}, Case{"cs", 1, 2, false}, Case{"ja", 1, 6, true},
           Case{"uk", 1, 21, true}, Case{"uk", 1, 11, false}}) {
         SCOPED_TRACE(::testing::Message() << c.language << " " << c.target << " and " << c.other_target);
         const Catalogue catalogue(c.language);

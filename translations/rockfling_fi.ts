@@ -1,0 +1,215 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fi">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: rockfling [--help | --version] [Qt&apos;s options]
+Rockfling: click the trams and trains that wander over the window.
+
+  -h, --help     print this help and exit
+      --version  print the program&apos;s name and version and exit
+
+Without options the game starts; it is played with the mouse and takes no
+arguments. The options every Qt program takes are taken here too, among
+them -platform NAME, -style NAME, -reverse, -session ID, -display DISPLAY
+and -qwindowgeometry GEOMETRY; anything else is refused.
+</source>
+        <extracomment>The answer to --help. Keep the option names, the program&apos;s name and the layout (lines of at most 80 columns, the options&apos; column). Line 2 is the line under the name in the desktop entry.</extracomment>
+        <translation>Käyttö: rockfling [--help | --version] [Qt:n valitsimet]
+Rockfling: napsauta raitiovaunuja ja junia, jotka harhailevat ikkunassa.
+
+  -h, --help     näytä tämä ohje ja lopeta
+      --version  näytä ohjelman nimi ja versio ja lopeta
+
+Ilman valitsimia peli käynnistyy; sitä pelataan hiirellä, eikä se ota
+argumentteja. Myös kaikkien Qt-ohjelmien valitsimet käyvät, muun muassa
+-platform NIMI, -style NIMI, -reverse, -session ID, -display NÄYTTÖ
+ja -qwindowgeometry GEOMETRIA; kaikki muu hylätään.
+</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (try --help)</source>
+        <extracomment>Refuses a command-line option: %1 is the program&apos;s name, %2 the option.</extracomment>
+        <translation>%1: tuntematon valitsin ”%2” (kokeile --help)</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos; (try --help)</source>
+        <extracomment>Refuses a command-line argument: %1 is the program&apos;s name, %2 the argument.</extracomment>
+        <translation>%1: odottamaton argumentti ”%2” (kokeile --help)</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>You haven&apos;t completed the first level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 2 before it is open.</extracomment>
+        <translation>Et ole vielä läpäissyt ensimmäistä tasoa.</translation>
+    </message>
+    <message>
+        <source>You haven&apos;t completed the second level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 3 before it is open.</extracomment>
+        <translation>Et ole vielä läpäissyt toista tasoa.</translation>
+    </message>
+    <message>
+        <source>You haven&apos;t completed the third level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 4 before it is open.</extracomment>
+        <translation>Et ole vielä läpäissyt kolmatta tasoa.</translation>
+    </message>
+    <message>
+        <source>You haven&apos;t completed the fourth level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 5 before it is open.</extracomment>
+        <translation>Et ole vielä läpäissyt neljättä tasoa.</translation>
+    </message>
+    <message>
+        <source>You haven&apos;t completed the fifth level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 6 before it is open.</extracomment>
+        <translation>Et ole vielä läpäissyt viidettä tasoa.</translation>
+    </message>
+</context>
+<context>
+    <name>Play</name>
+    <message>
+        <source>You did it! Advance to the next level.</source>
+        <extracomment>Message box after a completed level.</extracomment>
+        <translation>Onnistuit! Siirry seuraavalle tasolle.</translation>
+    </message>
+    <message>
+        <source>You&apos;ve successfully completed Orvo Rockfling. Congratulations!</source>
+        <extracomment>Message box after the last level. Orvo Rockfling is the game&apos;s full name, as in the instructions under the play field.</extracomment>
+        <translation>Olet läpäissyt Orvo Rockflingin. Onneksi olkoon!</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <extracomment>Told to a screen reader: the level the game chose. %1 is its number.</extracomment>
+        <translation>Taso %1</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <extracomment>Told to a screen reader when Start can be pressed again.</extracomment>
+        <translation>Valmis</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %3 hits</source>
+        <extracomment>Told to a screen reader after a hit: %1 is the vehicle&apos;s name (&quot;Vehicle 1&quot;), %2 the hits made, %3 the hits to make, which chooses the form.</extracomment>
+        <translation>
+            <numerusform>%1: %2/%3 osuma</numerusform>
+            <numerusform>%1: %2/%3 osumaa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 leaves play</source>
+        <extracomment>Told to a screen reader: %1 is the vehicle&apos;s name (&quot;Vehicle 1&quot;).</extracomment>
+        <translation>%1 poistuu pelistä</translation>
+    </message>
+    <message>
+        <source>%1 in play</source>
+        <extracomment>Told to a screen reader: %1 is the vehicle&apos;s name (&quot;Vehicle 1&quot;).</extracomment>
+        <translation>%1 pelissä</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplashTransport_Pelkor</name>
+    <message>
+        <source>v 2.3 by rockfling.example</source>
+        <extracomment>The splash&apos;s version line, 137 pixels at 1x: translate &quot;by&quot; only.</extracomment>
+        <translation>v 2.3 – rockfling.example</translation>
+    </message>
+</context>
+<context>
+    <name>frmTransport_Pelkor</name>
+    <message>
+        <source>left</source>
+        <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
+        <translation>vasemmalle</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
+        <translation>oikealle</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
+        <translation>ylös</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
+        <translation>alas</translation>
+    </message>
+    <message>
+        <source>up-left</source>
+        <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
+        <translation>ylös vasemmalle</translation>
+    </message>
+    <message>
+        <source>up-right</source>
+        <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
+        <translation>ylös oikealle</translation>
+    </message>
+    <message>
+        <source>down-left</source>
+        <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
+        <translation>alas vasemmalle</translation>
+    </message>
+    <message>
+        <source>down-right</source>
+        <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
+        <translation>alas oikealle</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>Button, 57 x 41 pixels at 1x: one short imperative word.</extracomment>
+        <translation>Aloita</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>Button, 57 x 41 pixels at 1x: one short imperative word.</extracomment>
+        <translation>Pysäytä</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Button that ends the game, 57 x 41 pixels at 1x: one short word.</extracomment>
+        <translation>Lopeta</translation>
+    </message>
+    <message>
+        <source>Vehicle 1:</source>
+        <extracomment>Title over vehicle 1&apos;s read-out, 73 pixels at 1x in bold; keep the number and the colon.</extracomment>
+        <translation>Vaunu 1:</translation>
+    </message>
+    <message>
+        <source>Vehicle 2:</source>
+        <extracomment>Title over vehicle 2&apos;s read-out, 73 pixels at 1x in bold; keep the number and the colon.</extracomment>
+        <translation>Vaunu 2:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>Before the level number by the level bar: 40 pixels at 1x in bold, keep the colon. Also names the level bar for a screen reader.</extracomment>
+        <translation>Taso:</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <extracomment>Covers the hit counters while the vehicles are mixed. It has one line of 65 pixels at 1x: keep it short.</extracomment>
+        <translation>Ladataan…</translation>
+    </message>
+    <message>
+        <source>Hits:</source>
+        <extracomment>Precedes &quot;3 / 6&quot;, the hits made and the hits to make. Only 32 pixels at 1x in bold, before the count: keep it very short (abbreviate).</extracomment>
+        <translation>Os.:</translation>
+    </message>
+    <message>
+        <source>Would you just love to vandalise some Public Transport, but don&apos;t want to get fined?  Well, then Orvo Rockfling is for you. Just click &apos;Start&apos; and aim you Super Rockfling at a vehicle and click to shoot!  It gets harder as you go along...</source>
+        <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
+        <translation>Tekisikö mielesi romuttaa julkista liikennettä ilman sakkoja? Sitten Orvo Rockfling on sinua varten. Napsauta ”Aloita”, tähtää Super Rockflingilläsi vaunuun ja ammu napsauttamalla! Peli vaikeutuu edetessäsi…</translation>
+    </message>
+</context>
+<context>
+    <name>frmTransport_Vehicles</name>
+    <message>
+        <source>Transport Vehicles</source>
+        <extracomment>Title of the window that holds the vehicles&apos; pictures.</extracomment>
+        <translation>Kulkuneuvot</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,215 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: rockfling [--help | --version] [Qt&apos;s options]
+Rockfling: click the trams and trains that wander over the window.
+
+  -h, --help     print this help and exit
+      --version  print the program&apos;s name and version and exit
+
+Without options the game starts; it is played with the mouse and takes no
+arguments. The options every Qt program takes are taken here too, among
+them -platform NAME, -style NAME, -reverse, -session ID, -display DISPLAY
+and -qwindowgeometry GEOMETRY; anything else is refused.
+</source>
+        <extracomment>The answer to --help. Keep the option names, the program&apos;s name and the layout (lines of at most 80 columns, the options&apos; column). Line 2 is the line under the name in the desktop entry.</extracomment>
+        <translation>使い方: rockfling [--help | --version] [Qt のオプション]
+Rockfling: ウィンドウの中をさまよう路面電車と列車をクリックします。
+
+  -h, --help     このヘルプを表示して終了する
+      --version  プログラムの名前とバージョンを表示して終了する
+
+オプションなしで起動するとゲームが始まります。マウスで遊ぶゲームで、
+引数は取りません。Qt のすべてのプログラムが取るオプションも取ります。
+その中には -platform 名前、-style 名前、-reverse、-session ID、
+-display ディスプレイ、-qwindowgeometry ジオメトリ があります。
+それ以外は拒否します。
+</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (try --help)</source>
+        <extracomment>Refuses a command-line option: %1 is the program&apos;s name, %2 the option.</extracomment>
+        <translation>%1: 不明なオプション「%2」です (--help をお試しください)</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos; (try --help)</source>
+        <extracomment>Refuses a command-line argument: %1 is the program&apos;s name, %2 the argument.</extracomment>
+        <translation>%1: 予期しない引数「%2」です (--help をお試しください)</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>You haven&apos;t completed the first level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 2 before it is open.</extracomment>
+        <translation>まだレベル 1 をクリアしていません。</translation>
+    </message>
+    <message>
+        <source>You haven&apos;t completed the second level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 3 before it is open.</extracomment>
+        <translation>まだレベル 2 をクリアしていません。</translation>
+    </message>
+    <message>
+        <source>You haven&apos;t completed the third level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 4 before it is open.</extracomment>
+        <translation>まだレベル 3 をクリアしていません。</translation>
+    </message>
+    <message>
+        <source>You haven&apos;t completed the fourth level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 5 before it is open.</extracomment>
+        <translation>まだレベル 4 をクリアしていません。</translation>
+    </message>
+    <message>
+        <source>You haven&apos;t completed the fifth level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 6 before it is open.</extracomment>
+        <translation>まだレベル 5 をクリアしていません。</translation>
+    </message>
+</context>
+<context>
+    <name>Play</name>
+    <message>
+        <source>You did it! Advance to the next level.</source>
+        <extracomment>Message box after a completed level.</extracomment>
+        <translation>やった！次のレベルに進みましょう。</translation>
+    </message>
+    <message>
+        <source>You&apos;ve successfully completed Orvo Rockfling. Congratulations!</source>
+        <extracomment>Message box after the last level. Orvo Rockfling is the game&apos;s full name, as in the instructions under the play field.</extracomment>
+        <translation>Orvo Rockfling をクリアしました。おめでとうございます！</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <extracomment>Told to a screen reader: the level the game chose. %1 is its number.</extracomment>
+        <translation>レベル %1</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <extracomment>Told to a screen reader when Start can be pressed again.</extracomment>
+        <translation>準備完了</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %3 hits</source>
+        <extracomment>Told to a screen reader after a hit: %1 is the vehicle&apos;s name (&quot;Vehicle 1&quot;), %2 the hits made, %3 the hits to make, which chooses the form.</extracomment>
+        <translation>
+            <numerusform>%1: %3 回中 %2 回命中</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 leaves play</source>
+        <extracomment>Told to a screen reader: %1 is the vehicle&apos;s name (&quot;Vehicle 1&quot;).</extracomment>
+        <translation>%1 がゲームから外れました</translation>
+    </message>
+    <message>
+        <source>%1 in play</source>
+        <extracomment>Told to a screen reader: %1 is the vehicle&apos;s name (&quot;Vehicle 1&quot;).</extracomment>
+        <translation>%1 がゲームに登場</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplashTransport_Pelkor</name>
+    <message>
+        <source>v 2.3 by rockfling.example</source>
+        <extracomment>The splash&apos;s version line, 137 pixels at 1x: translate &quot;by&quot; only.</extracomment>
+        <translation>v 2.3 – rockfling.example</translation>
+    </message>
+</context>
+<context>
+    <name>frmTransport_Pelkor</name>
+    <message>
+        <source>left</source>
+        <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>up-left</source>
+        <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>up-right</source>
+        <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>down-left</source>
+        <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>down-right</source>
+        <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>Button, 57 x 41 pixels at 1x: one short imperative word.</extracomment>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>Button, 57 x 41 pixels at 1x: one short imperative word.</extracomment>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Button that ends the game, 57 x 41 pixels at 1x: one short word.</extracomment>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Vehicle 1:</source>
+        <extracomment>Title over vehicle 1&apos;s read-out, 73 pixels at 1x in bold; keep the number and the colon.</extracomment>
+        <translation>車両 1:</translation>
+    </message>
+    <message>
+        <source>Vehicle 2:</source>
+        <extracomment>Title over vehicle 2&apos;s read-out, 73 pixels at 1x in bold; keep the number and the colon.</extracomment>
+        <translation>車両 2:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>Before the level number by the level bar: 40 pixels at 1x in bold, keep the colon. Also names the level bar for a screen reader.</extracomment>
+        <translation>Lv.</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <extracomment>Covers the hit counters while the vehicles are mixed. It has one line of 65 pixels at 1x: keep it short.</extracomment>
+        <translation>準備中…</translation>
+    </message>
+    <message>
+        <source>Hits:</source>
+        <extracomment>Precedes &quot;3 / 6&quot;, the hits made and the hits to make. Only 32 pixels at 1x in bold, before the count: keep it very short (abbreviate).</extracomment>
+        <translation>&#x200a;命中:</translation>
+    </message>
+    <message>
+        <source>Would you just love to vandalise some Public Transport, but don&apos;t want to get fined?  Well, then Orvo Rockfling is for you. Just click &apos;Start&apos; and aim you Super Rockfling at a vehicle and click to shoot!  It gets harder as you go along...</source>
+        <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
+        <translation>罰金なしで公共交通機関を壊してみたい？それなら Orvo Rockfling がぴったり。「開始」をクリックし、Super Rockfling で車両を狙ってクリックで発射！進むほど難しくなります…</translation>
+    </message>
+</context>
+<context>
+    <name>frmTransport_Vehicles</name>
+    <message>
+        <source>Transport Vehicles</source>
+        <extracomment>Title of the window that holds the vehicles&apos; pictures.</extracomment>
+        <translation>車両</translation>
+    </message>
+</context>
+</TS>
