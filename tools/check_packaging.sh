@@ -248,8 +248,10 @@ for pattern in "Liberation Sans" "DejaVu Sans:bold" "DejaVu Sans Condensed"; do
 done
 
 # In a Wayland session Qt runs the game natively with its Wayland plugin;
-# Qt's own translations word the buttons of its boxes in the player's language.
-[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland, qt6-translations-l10n" ] \
+# Qt's own translations word the buttons of its boxes in the player's
+# language; a Chinese, Japanese or Korean desktop has a face for its script
+# already, any other gets Noto Sans CJK for those captions.
+[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland, qt6-translations-l10n, fonts-noto-cjk" ] \
   || fail "package Recommends: $(dpkg-deb -f "$deb" Recommends)"
 
 # lintian must say nothing at all about the source package, the upload

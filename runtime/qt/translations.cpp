@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QRegularExpression>
+#include <utility>
 
 namespace rf {
 
@@ -30,16 +32,35 @@ void QtTranslations::remove_from_application() {
 }
 
 bool QtTranslations::load(const QStringList& languages) {
-    for (const QString& wanted : languages) {
-        // "pt-BR" and "pt_BR.UTF-8" alike: the region, if any, then the language.
+    // "pt-BR" and "pt_BR.UTF-8" alike: the region, if any, then the language.
+    const auto name_of = [](const QString& wanted) {
         QString name = wanted.section(u'.', 0, 0).section(u'@', 0, 0);
         name.replace(u'-', u'_');
         const QString language = name.section(u'_', 0, 0).toLower();
-        if (const QString region = name.section(u'_', 1, 1); !region.isEmpty())
+        if (const QString region = name.section(u'_', -1); name.contains(u'_') && !region.isEmpty())
             name = language + u'_' + region.toUpper();
+        else
+            name = language;
+        return std::pair{name, language};
+    };
+    for (const QString& wanted : languages) {
+        const auto [name, language] = name_of(wanted);
         if (language.isEmpty() || language == QLatin1String("c") || language == QLatin1String("posix")) continue;
         for (const QString& candidate : {name, language})
             if (load_catalogue(candidate)) return true;
+    }
+    // None spoken as asked: the nearest the game speaks, the same language in
+    // the same script as Qt's locale data has them (Hong Kong's Chinese is
+    // written as Taiwan's, Portugal's Portuguese as Brazil's).
+    const QStringList spoken = game_languages();
+    for (const QString& wanted : languages) {
+        const QLocale asked(name_of(wanted).first);
+        if (asked.language() == QLocale::C || asked.language() == QLocale::AnyLanguage) continue;
+        for (const QString& candidate : spoken) {
+            const QLocale near(candidate);
+            if (near.language() == asked.language() && near.script() == asked.script() && load_catalogue(candidate))
+                return true;
+        }
     }
     // English, the game's own language, for any other: its catalogue holds
     // only the plural forms of the texts that take a count.
@@ -77,7 +98,26 @@ QStringList game_languages() {
     return out;
 }
 
-QStringList desktop_languages() { return QLocale::system().uiLanguages(); }
+QStringList desktop_languages() {
+    // Qt reads LANGUAGE before the locale; a LANGUAGE that names no language
+    // at all ("%%", "C.UTF-8", or empty entries only) would leave it with
+    // none, where gettext goes on to the locale: so does the game.
+    QStringList out;
+    static const QRegularExpression a_language(QStringLiteral("^[A-Za-z]{2,3}([_-][A-Za-z0-9]+)*([.@].*)?$"));
+    for (const QString& entry : qEnvironmentVariable("LANGUAGE").split(u':', Qt::SkipEmptyParts))
+        if (a_language.match(entry).hasMatch() &&
+            entry.section(u'.', 0, 0).compare(QLatin1String("C"), Qt::CaseInsensitive) != 0)
+            out.push_back(entry);
+    for (const QString& language : QLocale::system().uiLanguages())
+        if (!out.contains(language)) out.push_back(language);
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString locale = qEnvironmentVariable(variable);
+        if (locale.isEmpty()) continue;
+        if (!out.contains(locale)) out.push_back(locale);
+        break;
+    }
+    return out;
+}
 
 PlayerLanguage::PlayerLanguage(const QStringList& languages) : previous_(installed_translator()) {
     (void)translations_.load(languages);

@@ -25,8 +25,10 @@ public:
 
     // Takes the first of `languages` (as QLocale::uiLanguages gives them,
     // most wanted first: "fr-FR", "pt-BR", "C") that the game has a
-    // catalogue for, English among them. Returns whether one of them was
-    // found; if none was, English is loaded.
+    // catalogue for, English among them; failing that, the first that the
+    // game speaks in another region with the same script ("zh-HK" takes
+    // "zh_TW", "pt-PT" takes "pt_BR"). Returns whether one was found; if
+    // none was, English is loaded.
     bool load(const QStringList& languages);
     // The catalogue's language ("fr", "pt_BR", "en"); empty before load.
     const QString& language() const { return language_; }
@@ -53,7 +55,8 @@ QStringList game_languages();
 
 // The desktop's languages, most wanted first, as Qt reads them from the
 // environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG): a locale that is set
-// but not generated on the system still counts.
+// but not generated on the system still counts, and a LANGUAGE that names
+// no language leaves the choice to the locale.
 QStringList desktop_languages();
 
 // Selects the player's language for the texts (install_translator) and

@@ -145,7 +145,10 @@ TEST(Languages, TheFirstLanguageTheGameSpeaksIsChosen) {
           Case{{"ru"}, "ru", true}, Case{{"en-US", "fr-FR"}, "en", true}, Case{{"C"}, "en", false},
           Case{{"sw-KE"}, "en", false}, Case{{"sw-KE", "nl-BE"}, "nl", true}, Case{{"zh-CN"}, "zh_CN", true},
           Case{{"zh_TW.UTF-8"}, "zh_TW", true}, Case{{"nn-NO"}, "nn", true}, Case{{"gd-GB"}, "gd", true},
-          Case{{}, "en", false}}) {
+          // Spoken only in another region: the same language in the same script.
+          Case{{"zh-HK"}, "zh_TW", true}, Case{{"zh-Hant-HK", "zh-HK"}, "zh_TW", true}, Case{{"zh-SG"}, "zh_CN", true},
+          Case{{"pt-PT"}, "pt_BR", true}, Case{{"de-CH"}, "de", true}, Case{{"sr-RS"}, "en", false},
+          Case{{"nb-NO"}, "en", false}, Case{{}, "en", false}}) {
         rf::QtTranslations t;
         EXPECT_EQ(t.load(c.desktop), c.found) << c.desktop.join(u',').toStdString();
         EXPECT_EQ(t.language(), c.chosen) << c.desktop.join(u',').toStdString();
@@ -331,6 +334,18 @@ TEST(Languages, TheProgramSpeaksTheLanguageItsEnvironmentNames) {
         {{{"LANG", "de_DE.UTF-8"}}, {"-platform", "offscreen", "-x"}, "de", Err, unknown_option, "-x"},
         {{{"LANG", "es_ES.UTF-8"}}, {"--", "x"}, "es", Err, unexpected_argument, "x"},
         {{{"LANG", "C"}}, {"--", "x"}, "", Err, unexpected_argument, "x"},
+        // A language the game does not speak, or no language at all: English.
+        {{{"LANG", "sw_KE.UTF-8"}}, {"--help"}, "", Out, nullptr, {}},
+        {{{"LANG", "xx"}}, {"--help"}, "", Out, nullptr, {}},
+        // An empty or malformed LANGUAGE leaves the choice to the locale.
+        {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", ""}}, {"--help"}, "de", Out, nullptr, {}},
+        {{{"LANG", "it_IT.UTF-8"}, {"LANGUAGE", "%%garbage"}}, {"--help"}, "it", Out, nullptr, {}},
+        {{{"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "::"}}, {"--help"}, "fr", Out, nullptr, {}},
+        {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "ja:"}}, {"--help"}, "ja", Out, nullptr, {}},
+        // The nearest language the game speaks.
+        {{{"LANG", "zh_HK.UTF-8"}}, {"--help"}, "zh_TW", Out, nullptr, {}},
+        {{{"LANG", "pt_PT.UTF-8"}}, {"--help"}, "pt_BR", Out, nullptr, {}},
+        {{{"LANG", "de_CH.UTF-8"}}, {"--help"}, "de", Out, nullptr, {}},
     };
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());

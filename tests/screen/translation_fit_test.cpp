@@ -1,22 +1,29 @@
 // Every text fits in every language the game speaks, at the scale the run
 // was started with (the screen tests run at 1x, 1.5x and 2x): each caption,
 // drawn as its control draws it in the font the control uses, leaves ink
-// only inside its control (a button keeps a few pixels of frame clear) and
-// none under a control drawn above it nor touching a label drawn above it;
-// the counts play writes (hits and
-// targets up to the largest target of the level table) fit their labels
-// too; each message box fits a 1024 x 768 screen. A failure names the
-// language, the control, the text and the overflow in pixels. The designs'
-// fonts are mapped onto faces Debian ships, and those must be installed.
+// only inside its control (a button keeps a few pixels of frame clear),
+// none under a control drawn above it and none touching a label drawn above
+// it; the counts play writes (hits and targets up to the largest target of
+// the level table) fit their labels too; each message box fits a
+// 1024 x 768 screen. Every character has a glyph in the face that draws it,
+// the control's own or the one Qt falls back to for Chinese, Japanese and
+// Korean (Noto Sans CJK), and a fallback face's line fits the label's
+// height; the ink is measured as drawn, in whichever face. A failure names
+// the language, the control, the text and the overflow in pixels. The
+// designs' fonts are mapped onto faces Debian ships, and those must be
+// installed.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
+#include <QRawFont>
 #include <QStyle>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -92,6 +99,31 @@ int beyond(const QRect& ink, const QRect& room) {
                      ink.bottom() - room.bottom()});
 }
 
+// The faces that draw `text`: the control's own and, for a script it lacks
+// (Chinese, Japanese, Korean), the face Qt falls back to. Each character
+// must have a glyph in one of them (not a blank box), and a face drawn in
+// a label's place must fit its line in the label's height.
+void check_faces(const rf::Control& c, const QFont& font, const QRect& rect, bool button, const QString& text, qreal s,
+                 std::vector<Misfit>& out) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QString own = QFontInfo(font).family();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont face = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        if (const auto missing = std::count(glyphs.begin(), glyphs.end(), 0u); missing > 0)
+            out.push_back(
+                {c.name(), text.toStdString(), "no glyph in " + face.familyName().toStdString(), int(missing)});
+        if (button || face.familyName() == own) continue;
+        const int line = int(std::ceil((face.ascent() + face.descent()) * s));
+        if (const int over = line - device(rect, s).height(); over > 0)
+            out.push_back({c.name(), text.toStdString(),
+                           "a line of " + face.familyName().toStdString() + " is taller than the label", over});
+    }
+}
+
 void check_text(const rf::Form& form, const rf::Control& c, const QString& text, qreal s, std::vector<Misfit>& out,
                 qreal from_x = -1e9) {
     const rf::ControlRow& row = c.design();
@@ -100,7 +132,9 @@ void check_text(const rf::Form& form, const rf::Control& c, const QString& text,
                        : int(Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight);
     if (row.flags & rf::kWordWrap) flags |= Qt::TextWordWrap;
     const QRect rect = rf::to_px_rect(c);
-    const QRect drawn = ink(rf::to_qfont(row.font), rect, flags, text, s, from_x);
+    const QFont font = rf::to_qfont(row.font);
+    check_faces(c, font, rect, button, text, s, out);
+    const QRect drawn = ink(font, rect, flags, text, s, from_x);
     if (drawn.isEmpty()) return;
     // Buttons keep a few pixels of frame on each side.
     const QRect room = device(button ? rect.adjusted(3, 3, -3, -3) : rect, s);
@@ -223,7 +257,10 @@ class Overlong final : public rf::Translator {
 public:
     std::string find(const char*, const char* source, const char*, int) const override {
         static const std::map<std::string, std::string> long_ones = {
-            {"Start", "Commencer"}, {"Vehicle 1:", "Véhicule numéro 1 :"}, {"Hits:", "Touchés :"}};
+            {"Start", "Commencer"},
+            {"Vehicle 1:", "Véhicule numéro 1 :"},
+            {"Hits:", "Touchés :"},
+            {"Stop", "\xF4\x8F\xBF\xBD"}};  // a character no face has (U+10FFFD)
         const auto it = long_ones.find(source);
         return it == long_ones.end() ? std::string() : it->second;
     }
@@ -245,7 +282,11 @@ TEST(TranslationFit, ATranslationTooLongForItsControlIsNamed) {
     EXPECT_TRUE(seen.count("lblCitadisTitle \"Véhicule numéro 1 :\" beyond the label")) << all;
     EXPECT_TRUE(seen.count("lblHitsDescCitadis \"Touchés :\" under lblHitsCitadis")) << all;
     EXPECT_TRUE(seen.count("lblHitsDescSiemens \"Touchés :\" under lblHitsSiemens")) << all;
-    EXPECT_EQ(controls, (std::set<std::string>{"cmdGo", "lblCitadisTitle", "lblHitsDescCitadis", "lblHitsDescSiemens"}))
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const std::string& m) {
+        return m.starts_with("cmdStop \"\xF4\x8F\xBF\xBD\" no glyph in ");
+    })) << all;
+    EXPECT_EQ(controls, (std::set<std::string>{"cmdGo", "cmdStop", "lblCitadisTitle", "lblHitsDescCitadis",
+                                               "lblHitsDescSiemens"}))
         << all;
 }
 

@@ -3,7 +3,9 @@
 // test host's clock-seeded generator, so the same build always draws the
 // same picture, byte for byte.
 //
-//   rockfling-screenshot OUT.png
+//   rockfling-screenshot OUT.png [LANGUAGE]
+//
+// in English, or in the game's LANGUAGE ("fr" for the README's French one).
 //
 // The player waits past the splash and the loading covers, presses Start,
 // hits vehicle 1 twice and lets it run for a second.
@@ -12,14 +14,21 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "runtime/qt/translations.h"
 #include "tests/support/widget_game.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUT.png\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s OUT.png [LANGUAGE]\n", argv[0]);
         return 2;
     }
     QApplication app(argc, argv);
+    const QStringList language = argc == 3 ? QStringList{QString::fromLocal8Bit(argv[2])} : QStringList{"en"};
+    rf::PlayerLanguage player(language);
+    if (argc == 3 && player.translations().language() != language.front()) {
+        std::fprintf(stderr, "the game does not speak %s\n", argv[2]);
+        return 2;
+    }
     rockfling::testing::WidgetGame game;
     game.start_and_settle();
     rockfling::MainWindow& w = game.main_window();
