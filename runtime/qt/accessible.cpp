@@ -179,7 +179,9 @@ void install_accessibility() {
 namespace {
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-// Where Qt has no announcement: a notification belonging to the window, not
+// Where Qt has no announcement (QAccessibleAnnouncementEvent and the
+// Announcement event came with Qt 6.8; before it, a toolkit could not ask a
+// screen reader to speak): a notification belonging to the window, not
 // among its controls, that shows with the sentence as its name (a screen
 // reader speaks a notification as it shows). Each sentence has one of its
 // own, so that a reader that asks for the name late, after the next

@@ -27,6 +27,10 @@ void install_accessibility();
 // the shared bus, as always, when told there is none. Nothing is amiss, so
 // the program does not pass it on; every other message of the bridge goes
 // on to stderr as before.
+// Upstream: we found no Qt bug report for this warning (looked for by its
+// text and by the method's name). No version fence: Qt 6.11, the newest Qt
+// the game builds with, still writes it, and we do not know the release
+// that began to; a Qt that never writes it loses nothing to the filter.
 bool is_bus_address_warning(QtMsgType type, const char* category, const QString& message);
 // Says one short sentence to assistive technology, once, from the game's
 // window: Qt's announcement where Qt has one, else a notification object of

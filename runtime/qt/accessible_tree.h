@@ -98,6 +98,10 @@ void tell_caption(AccessiblePainted& view, const QString& old);
 // the window closed, and a word of their going now (Qt 6.11 sends one for
 // every interface deleted) would only bring questions nothing is left to
 // answer.
+// Upstream: we found neither a Qt bug report nor the Qt change that began
+// to send that word. No version fence: Qt 6.11, the newest Qt the game
+// builds with, sends it, and on a Qt that sends none, silencing an
+// interface just before it is deleted changes nothing.
 class LeftAccessibles {
 public:
     LeftAccessibles() = default;
