@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "runtime/forms/form.h"
+#include "runtime/forms/image.h"
 #include "runtime/forms/timer.h"
 #include "runtime/services/random.h"
 
@@ -21,6 +22,10 @@ public:
     virtual std::unique_ptr<FormView> make_view(Form& form) = 0;
     // Modal; returns when the player dismissed it.
     virtual void message_box(std::string_view title, std::string_view text) = 0;
+    // An embedded picture by its file name, with its 2x version if it has
+    // one: loaded once and shared while anything holds it, its pixels
+    // decoded when it is first drawn.
+    virtual PictureRef load_picture(std::string_view name) = 0;
     // Tells assistive technology one short sentence.
     virtual void announce(std::string_view text) = 0;
     virtual Random& random() = 0;

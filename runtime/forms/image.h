@@ -1,20 +1,17 @@
-// A picture loaded once from the embedded assets and shared by every control
-// that shows it. The pixel size is that of the 1x picture; a 2x version, when
-// present, is only used to draw sharply on high-density screens.
+// A picture loaded once from the embedded assets, through the host
+// (Host::load_picture), and shared by every control that shows it. The pixel
+// size is that of the 1x picture; a 2x version, when present, is only used to
+// draw sharply on high-density screens.
 #pragma once
 
 #include <memory>
 #include <string>
-#include <string_view>
 
 namespace rf {
 
 class Image {
 public:
-    struct Pixels;  // toolkit data, defined inside the runtime
-
-    // Loads ":/<name>" (and its "@2x" sibling) once; later calls share it.
-    static std::shared_ptr<const Image> load(std::string_view name);
+    struct Pixels;  // toolkit data, defined by the toolkit's side
 
     // Of pixels already decoded, or (with a size) decoded when first drawn.
     Image(std::string name, std::unique_ptr<Pixels> pixels);

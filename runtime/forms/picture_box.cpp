@@ -1,9 +1,11 @@
 #include "runtime/forms/picture_box.h"
 
+#include "runtime/forms/runtime.h"
+
 namespace rf {
 
 PictureBox::PictureBox(Form& form, const ControlRow& row) : Control(form, row) {
-    if (!row.picture.empty()) picture_ = Image::load(row.picture);
+    if (!row.picture.empty()) picture_ = form.runtime().host().load_picture(row.picture);
 }
 
 void PictureBox::set_picture(PictureRef picture) {

@@ -1,7 +1,8 @@
-// What assistive technology finds of the game, in one place: the one factory
-// that Qt asks for the interface of a window, a button or a scroll bar (keyed
-// by their class), the interfaces of the windowless pictures and labels, the
-// one way every change is told, and the game's short announcements.
+// What assistive technology finds of the game: the one factory that Qt asks
+// for the interface of a window, a button or a scroll bar (keyed by their
+// class), and the game's short announcements. Beneath the windows and their
+// views, accessible_tree.h holds the interfaces of the windowless pictures
+// and labels and the one way every change is told.
 //
 // Every way in meets the rules of the mouse: a press or a value asked for
 // through assistive technology runs from the event loop, through the same
@@ -9,18 +10,16 @@
 // and a picture is pressed only where a click on it could land.
 #pragma once
 
-#include <QAccessible>
-#include <QAccessibleInterface>
 #include <QString>
-#include <functional>
+#include <QtGlobal>
+
+#include "runtime/qt/accessible_tree.h"
 
 namespace rf {
 
-class LabelView;
-class PaintedView;
-
-// Installs the factory, once; every window does so when it is built. With
-// it goes a filter of Qt's messages that drops the one below.
+// Installs the factory, once; every window's view does so before it builds
+// its window. With it goes a filter of Qt's messages that drops the one
+// below.
 void install_accessibility();
 // Whether a message is Qt's AT-SPI bridge (Qt 6.11) warning that it has no
 // bus of the program's own to offer (GetApplicationBusAddress): every
@@ -28,36 +27,11 @@ void install_accessibility();
 // the shared bus, as always, when told there is none. Nothing is amiss, so
 // the program does not pass it on; every other message of the bridge goes
 // on to stderr as before.
+// Upstream: we found no Qt bug report for this warning (looked for by its
+// text and by the method's name). No version fence: Qt 6.11, the newest Qt
+// the game builds with, still writes it, and we do not know the release
+// that began to; a Qt that never writes it loses nothing to the filter.
 bool is_bus_address_warning(QtMsgType type, const char* category, const QString& message);
-
-// Whether anything reads accessibility events: assistive technology through
-// the platform's bridge, or a listener in the program. Checked before any
-// event is built, so that with nobody listening the accessible side costs
-// nothing.
-bool accessibility_active();
-// Hands an event to assistive technology, and to the listener if one is set.
-void notify_accessibility(QAccessibleEvent& event);
-// A listener in the program gets every event the windows raise (tests use
-// one: the offscreen platform has no bridge, and Qt drops events there).
-void set_accessibility_listener(std::function<void(QAccessibleEvent&)> listener);
-
-// The interface of a picture or label, made for its view (which owns it).
-QAccessibleInterface* make_painted_accessible(PaintedView& view);
-// Its view goes with its window's form, while the window stays a moment,
-// hidden (window_retirement.h): the interface stays with the window, out of
-// its tree, answering as it last did, so that a client still asking about
-// it gets an answer; the window deletes it when it goes itself.
-void leave_painted_accessible(QAccessibleInterface* a);
-// Deletes such an interface without telling anyone: clients heard that its
-// window closed, and a word of its going now (Qt 6.11 sends one for every
-// interface deleted) would only bring questions nothing is left to answer.
-void delete_painted_accessible(QAccessible::Id id);
-// A painted control was shown or hidden: it joins or leaves the window's
-// tree, and the showing state changes with it.
-void tell_visibility(PaintedView& view);
-// A label's caption changed from `old`: its text and (unless the design
-// names it otherwise) its name.
-void tell_caption(LabelView& view, const QString& old);
 // Says one short sentence to assistive technology, once, from the game's
 // window: Qt's announcement where Qt has one, else a notification object of
 // the window whose name becomes the sentence and which shows anew.

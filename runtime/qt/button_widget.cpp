@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 
 #include "runtime/qt/convert.h"
-#include "runtime/qt/form_widget.h"
+#include "runtime/qt/deliver.h"
 
 namespace rf {
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <utility>
 
+#include "runtime/qt/accessible.h"
 #include "runtime/qt/button_widget.h"
 #include "runtime/qt/convert.h"
 #include "runtime/qt/form_widget.h"
@@ -22,6 +23,9 @@ QScrollBar* QtFormView::pressed_scroll_bar() { return ScrollBarWidget::pressed()
 
 QtFormView::QtFormView(Form& form) : form_(form) {
     const WindowDesign& d = form.design();
+    // Qt asks the game's factory for the window's interface: it is there
+    // before the first window is.
+    install_accessibility();
     auto* w = new FormWidget(form);
     window_ = w;
     w->setObjectName(to_qstring(d.name));
@@ -52,7 +56,7 @@ QtFormView::QtFormView(Form& form) : form_(form) {
     // reverse design order so the first row ends up on top.
     const auto& controls = form.controls();
     std::map<int, QWidget*> tab_cycle;
-    std::vector<PaintedView*> painted;
+    std::vector<PaintedControl*> painted;
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
         Control& c = **it;
         std::unique_ptr<PaintedView> view;

@@ -13,9 +13,6 @@
 #include <cmath>
 #include <map>
 
-#include "runtime/qt/accessible.h"
-#include "runtime/qt/painted_view.h"
-
 namespace rf {
 
 namespace {
@@ -54,14 +51,9 @@ FormWidget* game_window() {
     return found;
 }
 
-FormWidget::FormWidget(Form& form) : form_(&form) {
-    setMouseTracking(true);
-    install_accessibility();
-}
+FormWidget::FormWidget(Form& form) : form_(&form) { setMouseTracking(true); }
 
-FormWidget::~FormWidget() {
-    for (const QAccessible::Id id : left_accessibles_) delete_painted_accessible(id);
-}
+FormWidget::~FormWidget() = default;
 
 void FormWidget::detach() {
     form_ = nullptr;
@@ -70,7 +62,7 @@ void FormWidget::detach() {
     children_changed();
 }
 
-void FormWidget::set_painted(std::vector<PaintedView*> views) {
+void FormWidget::set_painted(std::vector<PaintedControl*> views) {
     painted_views_ = std::move(views);
     children_changed();
 }
@@ -102,7 +94,7 @@ void FormWidget::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     // The last row first, so that the first one ends up on top.
     for (auto it = painted_views_.rbegin(); it != painted_views_.rend(); ++it) {
-        const PaintedView& v = **it;
+        const PaintedControl& v = **it;
         if (v.shown() && area.intersects(v.rect())) v.paint(p);
     }
 }
@@ -150,17 +142,17 @@ void FormWidget::closeEvent(QCloseEvent* e) {
     f->runtime().dispatch([f] { f->unload(); });
 }
 
-PaintedView* FormWidget::painted_at(QPoint p) const {
+PaintedControl* FormWidget::painted_at(QPoint p) const {
     // A button or scroll bar there has the mouse, or (disabled) swallows it.
     if (childAt(p)) return nullptr;
-    for (PaintedView* v : painted_views_)
+    for (PaintedControl* v : painted_views_)
         if (v->shown() && v->rect().contains(p)) return v;
     return nullptr;
 }
 
 void FormWidget::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
-    PaintedView* v = painted_at(e->position().toPoint());
+    PaintedControl* v = painted_at(e->position().toPoint());
     pressed_ = v && v->clickable() ? v : nullptr;
 }
 
@@ -184,7 +176,7 @@ void FormWidget::enterEvent(QEnterEvent* e) {
 }
 
 void FormWidget::update_pointer() {
-    const PaintedView* v = pointer_inside_ ? painted_at(pointer_at_) : nullptr;
+    const PaintedControl* v = pointer_inside_ ? painted_at(pointer_at_) : nullptr;
     const bool cross = v && v->cross_pointer();
     if (cross == cross_hair_shown_) return;
     cross_hair_shown_ = cross;
@@ -196,31 +188,14 @@ void FormWidget::update_pointer() {
 
 // Assistive technology --------------------------------------------------
 
-const std::vector<QAccessibleInterface*>& FormWidget::accessible_children() {
-    if (children_listed_) return accessible_children_;
-    children_listed_ = true;
-    accessible_children_.clear();
-    if (!form_) return accessible_children_;
-    for (const auto& c : form_->controls()) {
-        ControlView* view = c->view();
-        if (auto* painted = dynamic_cast<PaintedView*>(view)) {
-            if (painted->in_accessible_tree()) accessible_children_.push_back(painted->accessible());
-        } else if (auto* widget = dynamic_cast<QWidget*>(view); widget && !widget->isHidden()) {
-            if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(widget))
-                accessible_children_.push_back(i);
-        }
-    }
-    return accessible_children_;
-}
-
-std::optional<QPoint> FormWidget::click_point(const PaintedView& view) const {
+std::optional<QPoint> FormWidget::click_point(const PaintedControl& view) const {
     if (!view.shown() || !isVisible()) return std::nullopt;
     // Its part inside the window, less what lies above it: the buttons and
     // scroll bars shown, and the painted controls before it in design order.
     QRegion open(view.rect() & rect());
     for (QObject* child : children())
         if (auto* w = qobject_cast<QWidget*>(child); w && !w->isHidden()) open -= w->geometry();
-    for (const PaintedView* v : painted_views_) {
+    for (const PaintedControl* v : painted_views_) {
         if (v == &view) break;
         if (v->shown()) open -= v->rect();
     }
@@ -237,7 +212,7 @@ std::optional<QPoint> FormWidget::click_point(const PaintedView& view) const {
     return best;
 }
 
-void FormWidget::click_later(PaintedView* view) {
+void FormWidget::click_later(PaintedControl* view) {
     QMetaObject::invokeMethod(
         this,
         [this, view] {

@@ -8,35 +8,31 @@
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
-#include <functional>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "runtime/forms/control.h"
 #include "runtime/forms/form.h"
 #include "runtime/forms/runtime.h"
+#include "runtime/qt/accessible_tree.h"
+#include "runtime/qt/deliver.h"
+
+class QPainter;
 
 namespace rf {
 
-class PaintedView;
-
-// Whether input to the control's window is refused: the program has ended,
-// or a message box is open over every window, as the mouse finds it.
-inline bool input_blocked(const Control& c) {
-    const Runtime& rt = c.form().runtime();
-    return rt.ended() || rt.box_open();
-}
-
-// Routes a widget's input into the runtime: every way in (mouse, keys,
-// assistive technology) comes through here, and is checked here when the
-// work runs, not only when it was asked for. False if it was refused.
-template <class F>
-bool deliver(const Control& c, F&& f) {
-    if (input_blocked(c)) return false;
-    c.form().runtime().dispatch(std::function<void()>(std::forward<F>(f)));
-    return true;
-}
+// A windowless control (a picture or a label) as its window sees it: painted
+// beneath the window's child widgets, where its view says, and clicked
+// through the window. Its view (painted_view.h) implements it.
+class PaintedControl : public AccessiblePainted {
+public:
+    virtual void paint(QPainter& p) const = 0;
+    // Whether a press on it starts a click (labels take the press and do nothing).
+    virtual bool clickable() const { return false; }
+    virtual bool cross_pointer() const { return false; }
+    // A click by the player, through the runtime.
+    virtual void click() {}
+};
 
 class FormWidget final : public QWidget {
     Q_OBJECT
@@ -48,7 +44,7 @@ public:
     void detach();
     Form* form() const { return form_; }
     // In design order: the first is on top.
-    void set_painted(std::vector<PaintedView*> views);
+    void set_painted(std::vector<PaintedControl*> views);
 
     // Marks part of the window for repainting once the running handler has
     // returned. Not through QWidget::update: its first call after every
@@ -64,25 +60,22 @@ public:
         if (pointer_inside_ && (old.contains(pointer_at_) || now.contains(pointer_at_))) update_pointer();
     }
 
-    // What assistive technology finds in the window, in design order: every
-    // control shown, buttons and scroll bars as Qt presents them, pictures
-    // and labels through their views; decorative pictures left out. Listed
-    // when first asked for after a control came or went.
-    const std::vector<QAccessibleInterface*>& accessible_children();
-    void children_changed() { children_listed_ = false; }
+    // What assistive technology finds in the window (AccessibleChildren).
+    const std::vector<QAccessibleInterface*>& accessible_children() { return accessible_children_.of(form_); }
+    void children_changed() { accessible_children_.changed(); }
     // A painted control's view went (with the form) and left its interface
     // here: it goes when the window goes.
-    void keep_left_accessible(QAccessible::Id id) { left_accessibles_.push_back(id); }
+    LeftAccessibles& left_accessibles() { return left_accessibles_; }
 
     // Where a click on a painted control could land: a point of it inside
     // the window that no button, scroll bar or painted control above it
     // covers, as the mouse's own hit test finds it; none while it is hidden.
-    std::optional<QPoint> click_point(const PaintedView& view) const;
+    std::optional<QPoint> click_point(const PaintedControl& view) const;
     // A click on a painted control asked for by assistive technology: it
     // runs from the event loop, as a mouse click does, so that a message
     // box it opens does not hold up the request. Whether a click could land
     // on it is checked again then.
-    void click_later(PaintedView* view);
+    void click_later(PaintedControl* view);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -102,17 +95,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    PaintedView* painted_at(QPoint p) const;
+    PaintedControl* painted_at(QPoint p) const;
     void update_pointer();
 
     Form* form_;
-    std::vector<PaintedView*> painted_views_;
+    std::vector<PaintedControl*> painted_views_;
     std::vector<QRect> dirty_rects_;  // to repaint, apart or overlapping
     QBasicTimer repaint_timer_;
-    PaintedView* pressed_ = nullptr;  // the picture a left press went to, until its release
-    std::vector<QAccessibleInterface*> accessible_children_;
-    std::vector<QAccessible::Id> left_accessibles_;
-    bool children_listed_ = false;
+    PaintedControl* pressed_ = nullptr;  // the picture a left press went to, until its release
+    AccessibleChildren accessible_children_;
+    LeftAccessibles left_accessibles_;
     QPoint pointer_at_;
     bool pointer_inside_ = false;
     bool cross_hair_shown_ = false;  // the cross-hair is the window's pointer

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "runtime/forms/host.h"
+#include "runtime/qt/image.h"
 #include "runtime/services/random.h"
 
 namespace rf {
@@ -22,6 +23,7 @@ public:
     std::unique_ptr<TimerEngine> make_timer(Timer& timer) override;
     std::unique_ptr<FormView> make_view(Form& form) override;
     void message_box(std::string_view title, std::string_view text) override;
+    PictureRef load_picture(std::string_view name) override { return load_embedded_picture(name); }
     void announce(std::string_view text) override;
     Random& random() override { return random_; }
     void end() override;

@@ -1,3 +1,5 @@
+#include "runtime/qt/image.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -67,14 +69,14 @@ const QPixmap& Image::Pixels::for_screen(qreal device_pixel_ratio) const {
     return plain;
 }
 
-std::shared_ptr<const Image> Image::load(std::string_view name) {
+PictureRef load_embedded_picture(std::string_view name) {
     // Every picture is loaded once and then shared.
     static std::map<std::string, std::weak_ptr<const Image>, std::less<>> cache;
     if (auto it = cache.find(name); it != cache.end())
         if (auto alive = it->second.lock()) return alive;
 
     const QString path = QStringLiteral(":/") + to_qstring(name);
-    auto pixels = std::make_unique<Pixels>();
+    auto pixels = std::make_unique<Image::Pixels>();
     pixels->one_path = path;
     const int dot = path.lastIndexOf(u'.');
     const QString path2 =

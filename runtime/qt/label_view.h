@@ -21,6 +21,7 @@ public:
     void paint(QPainter& p) const override;
     // The caption as shown.
     const QString& text() const { return text_; }
+    const QString* shown_text() const override { return &text_; }
 
 protected:
     bool take_content(Aspect what) override;

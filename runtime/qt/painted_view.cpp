@@ -13,16 +13,8 @@ PaintedView::PaintedView(FormWidget& window, Control& c)
       shown_(c.visible()),
       decorative_((c.design().flags & kDecorative) != 0) {}
 
-PaintedView::~PaintedView() {
-    if (accessible_id_ != 0) QAccessible::deleteAccessibleInterface(accessible_id_);
-}
-
-void PaintedView::leave_window() {
-    if (accessible_id_ == 0) return;
-    leave_painted_accessible(accessible_);
-    window_.keep_left_accessible(std::exchange(accessible_id_, 0));
-    accessible_ = nullptr;
-}
+// While it can still answer for its control.
+PaintedView::~PaintedView() { forget_accessible(); }
 
 void PaintedView::sync(Aspect what) {
     switch (what) {
@@ -48,14 +40,6 @@ void PaintedView::sync(Aspect what) {
             if (take_content(what) && shown_) window_.invalidate(rect_);
             break;
     }
-}
-
-QAccessibleInterface* PaintedView::accessible() {
-    if (!accessible_) {
-        accessible_ = make_painted_accessible(*this);
-        accessible_id_ = QAccessible::registerAccessibleInterface(accessible_);
-    }
-    return accessible_;
 }
 
 }  // namespace rf

@@ -4,6 +4,7 @@
 #include <QRegion>
 #include <cmath>
 
+#include "runtime/qt/deliver.h"
 #include "runtime/qt/pixels.h"
 
 namespace rf {

@@ -5,7 +5,7 @@
 #include <QPointer>
 
 #include "runtime/qt/convert.h"
-#include "runtime/qt/form_widget.h"
+#include "runtime/qt/deliver.h"
 #include "runtime/qt/scroll_bar_style.h"
 
 namespace rf {

@@ -13,6 +13,7 @@
 #include "runtime/forms/picture_box.h"
 #include "runtime/forms/runtime.h"
 #include "runtime/forms/scroll_bar.h"
+#include "runtime/qt/image.h"
 #include "tests/support/designs.h"
 #include "tests/support/test_host.h"
 
@@ -143,8 +144,8 @@ TEST(ScrollBarChange, AnAssignmentInsideAChangeHandlerRunsTheNestedHandlerBefore
 TEST(Pictures, WithoutStretchAControlTakesThePictureSizeOnEveryAssignment) {
     Bench b;
     auto& pic = b.get<rf::PictureBox>("picCar");
-    const rf::PictureRef small = rf::Image::load("imgPix19.bmp");
-    const rf::PictureRef large = rf::Image::load("imgPix2.bmp");
+    const rf::PictureRef small = rf::load_embedded_picture("imgPix19.bmp");
+    const rf::PictureRef large = rf::load_embedded_picture("imgPix2.bmp");
     ASSERT_EQ(small->width_px(), 61) << "pictures are not embedded: run cmake again once assets/ is there";
     ASSERT_EQ(large->width_px(), 175);
 
@@ -173,7 +174,7 @@ TEST(Pictures, WithoutStretchAControlTakesThePictureSizeOnEveryAssignment) {
 TEST(Pictures, WithStretchTheControlKeepsItsSize) {
     Bench b;
     auto& pic = b.get<rf::PictureBox>("picFit");
-    pic.set_picture(rf::Image::load("imgPix19.bmp"));
+    pic.set_picture(rf::load_embedded_picture("imgPix19.bmp"));
     ASSERT_NE(pic.picture(), nullptr);
     EXPECT_EQ(pic.width(), 3000.0f);
     EXPECT_EQ(pic.height(), 2000.0f);
@@ -190,15 +191,15 @@ TEST(Pictures, AssigningSharesThePictureObject) {
 
     fit.set_picture(twin.picture());
     EXPECT_EQ(fit.picture().get(), twin.picture().get());
-    EXPECT_EQ(rf::Image::load("imgPix2.bmp").get(), car.picture().get());
+    EXPECT_EQ(rf::load_embedded_picture("imgPix2.bmp").get(), car.picture().get());
 }
 
 TEST(Pictures, LoadingANameAgainReturnsTheSameObjectWhileItIsAlive) {
-    rf::PictureRef first = rf::Image::load("imgPix19.bmp");
-    rf::PictureRef second = rf::Image::load("imgPix19.bmp");
+    rf::PictureRef first = rf::load_embedded_picture("imgPix19.bmp");
+    rf::PictureRef second = rf::load_embedded_picture("imgPix19.bmp");
     EXPECT_EQ(first.get(), second.get());
     EXPECT_EQ(first->name(), "imgPix19.bmp");
-    EXPECT_NE(rf::Image::load("imgPix2.bmp").get(), first.get());
+    EXPECT_NE(rf::load_embedded_picture("imgPix2.bmp").get(), first.get());
 
     // The cache keeps nobody alive: once the last user lets go, the picture goes.
     std::weak_ptr<const rf::Image> watch = first;
@@ -206,6 +207,37 @@ TEST(Pictures, LoadingANameAgainReturnsTheSameObjectWhileItIsAlive) {
     EXPECT_FALSE(watch.expired());
     second.reset();
     EXPECT_TRUE(watch.expired());
+}
+
+// The model has no pictures of its own: a design's picture is what the
+// window's host hands out for its name, asked once for each control that
+// names one.
+class PictureHost final : public rf::Host {
+public:
+    std::unique_ptr<rf::TimerEngine> make_timer(rf::Timer& timer) override { return inner.make_timer(timer); }
+    std::unique_ptr<rf::FormView> make_view(rf::Form& form) override { return inner.make_view(form); }
+    void message_box(std::string_view title, std::string_view text) override { inner.message_box(title, text); }
+    rf::PictureRef load_picture(std::string_view name) override {
+        asked.emplace_back(name);
+        return handed;
+    }
+    void announce(std::string_view text) override { inner.announce(text); }
+    rf::Random& random() override { return inner.random(); }
+    void end() override { inner.end(); }
+
+    rf::TestHost inner;
+    rf::PictureRef handed = rf::load_embedded_picture("imgPix19.bmp");  // 61 x 55 px
+    std::vector<std::string> asked;
+};
+
+TEST(Pictures, ADesignsPictureIsTheOneItsHostHandsOut) {
+    PictureHost host;
+    rf::Runtime rt(host);
+    rf::FormSlot slot(rt, kWindow);
+    auto& car = slot->get<rf::PictureBox>("picCar");
+    EXPECT_EQ(host.asked, (std::vector<std::string>{"imgPix2.bmp", "imgPix2.bmp"}));
+    EXPECT_EQ(car.picture().get(), host.handed.get());
+    EXPECT_EQ(slot->get<rf::PictureBox>("picFit").picture(), nullptr) << "a row naming no picture asks for none";
 }
 
 // ---- Geometry -----------------------------------------------------------

@@ -210,7 +210,7 @@ TEST_F(QtWindow, APaintedRectangleIsTheModelsTwipsRoundedToPixels) {
 }
 
 TEST_F(QtWindow, AssigningAPictureResizesTheControlToThePicture) {
-    control<rf::PictureBox>("picBack").set_picture(rf::Image::load("imgPix19.bmp"));
+    control<rf::PictureBox>("picBack").set_picture(rf::load_embedded_picture("imgPix19.bmp"));
     ASSERT_EQ(control<rf::PictureBox>("picBack").width(), 61 * 15.0f) << "pictures not embedded";
     EXPECT_EQ(rect_of("picBack"), QRect(150, 150, 61, 55));
 }

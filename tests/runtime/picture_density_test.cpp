@@ -4,6 +4,7 @@
 
 #include "runtime/forms/picture_box.h"
 #include "runtime/forms/runtime.h"
+#include "runtime/qt/image.h"
 #include "runtime/qt/pixels.h"
 #include "tests/support/test_host.h"
 
@@ -21,7 +22,7 @@ TEST(PictureDensity, ADenseScreenDrawsTheSharpVersionAtTheSameSize) {
     rf::FormSlot slot(rt, kDesign);
     auto& vehicle = slot->get<rf::PictureBox>("imgVehicle");
 
-    const rf::PictureRef picture = rf::Image::load("imgPix19.bmp");  // 61 x 55 px, 122 x 110 at 2x
+    const rf::PictureRef picture = rf::load_embedded_picture("imgPix19.bmp");  // 61 x 55 px, 122 x 110 at 2x
     vehicle.set_picture(picture);
     const QPixmap& drawn = picture->pixels().for_screen(2.0);
 
@@ -34,14 +35,14 @@ TEST(PictureDensity, ADenseScreenDrawsTheSharpVersionAtTheSameSize) {
 }
 
 TEST(PictureDensity, AnOrdinaryScreenDrawsThePictureAsItIs) {
-    const rf::PictureRef picture = rf::Image::load("imgPix21.bmp");  // 62 x 61 px
+    const rf::PictureRef picture = rf::load_embedded_picture("imgPix21.bmp");  // 62 x 61 px
     const QPixmap& drawn = picture->pixels().for_screen(1.0);
     EXPECT_EQ(drawn.devicePixelRatio(), 1.0);
     EXPECT_EQ(drawn.size(), QSize(62, 61));
 }
 
 TEST(PictureDensity, AWindowMovedBetweenDensitiesDrawsFromEachScreensOwnSource) {
-    const rf::PictureRef picture = rf::Image::load("imgPix3.bmp");  // 112 x 72 px, 224 x 144 at 2x
+    const rf::PictureRef picture = rf::load_embedded_picture("imgPix3.bmp");  // 112 x 72 px, 224 x 144 at 2x
     struct Step {
         qreal ratio;
         QSize pixels;
@@ -60,7 +61,7 @@ TEST(PictureDensity, AWindowMovedBetweenDensitiesDrawsFromEachScreensOwnSource) 
 class PictureSize : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(PictureSize, ComesFromTheHeaderBeforeDecodingAndIsTheDecodedSize) {
-    const rf::PictureRef picture = rf::Image::load(GetParam());
+    const rf::PictureRef picture = rf::load_embedded_picture(GetParam());
     EXPECT_TRUE(picture->pixels().one.isNull()) << "decoded before it was drawn";
     const QSize decoded = picture->pixels().picture().size();
     ASSERT_FALSE(decoded.isEmpty());

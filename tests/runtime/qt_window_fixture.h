@@ -25,6 +25,7 @@
 #include "runtime/forms/runtime.h"
 #include "runtime/forms/scroll_bar.h"
 #include "runtime/qt/form_view.h"
+#include "runtime/qt/image.h"
 #include "runtime/qt/pixels.h"
 #include "tests/support/designs.h"
 #include "tests/support/pixels.h"

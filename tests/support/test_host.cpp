@@ -5,6 +5,7 @@
 #include "runtime/qt/accessible.h"
 #include "runtime/qt/convert.h"
 #include "runtime/qt/form_view.h"
+#include "runtime/qt/image.h"
 
 namespace rf {
 
@@ -59,6 +60,8 @@ void TestHost::message_box(std::string_view title, std::string_view text) {
     if (on_box) on_box(boxes.back());
     --open_boxes_;
 }
+
+PictureRef TestHost::load_picture(std::string_view name) { return load_embedded_picture(name); }
 
 void TestHost::announce(std::string_view text) {
     announcements.emplace_back(text);

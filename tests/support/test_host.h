@@ -47,6 +47,8 @@ public:
     std::unique_ptr<TimerEngine> make_timer(Timer& timer) override;
     std::unique_ptr<FormView> make_view(Form& form) override;
     void message_box(std::string_view title, std::string_view text) override;
+    // The embedded pictures, as the real program loads them.
+    PictureRef load_picture(std::string_view name) override;
     // Recorded in order; with widgets, also told to assistive technology
     // as the real program does.
     void announce(std::string_view text) override;
