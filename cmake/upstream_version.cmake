@@ -37,7 +37,7 @@ endfunction()
 # an error that names the file, the line and what is wrong.
 function(rockfling_upstream_version version_var changelog)
   if(NOT EXISTS "${changelog}")
-    message(FATAL_ERROR "${changelog}: no such file")
+    message(FATAL_ERROR "The changelog that holds the version is missing:\n  ${changelog}")
   endif()
   file(READ "${changelog}" text LIMIT 4096)
   string(REGEX MATCH "^[^\n]*" top "${text}")

@@ -103,7 +103,7 @@ endif()
 set(file "${SCRATCH}/none")
 execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${SOURCE_DIR} -DREAD=${file} -P ${CMAKE_CURRENT_LIST_FILE}
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(status EQUAL 0 OR NOT err MATCHES "${file}: no such file")
+if(status EQUAL 0 OR NOT err MATCHES "is missing:[ \n]+${file}\n")
   expect_failure("a missing changelog (exit ${status}) said: ${out}${err}")
 endif()
 
