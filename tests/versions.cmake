@@ -1,6 +1,7 @@
 # One version everywhere: the newest entry of debian/changelog is the
 # release; the program's --version, the metainfo's newest release (version
-# and date) and the manual page's title line must name it.
+# and date) and the manual page's title line must name its upstream version
+# (the package's epoch and Debian revision are the package's alone).
 #   cmake -DPROGRAM=<rockfling> -DSOURCE_DIR=<source> -P versions.cmake
 cmake_policy(VERSION 3.25)
 foreach(var PROGRAM SOURCE_DIR)
@@ -10,12 +11,10 @@ foreach(var PROGRAM SOURCE_DIR)
 endforeach()
 
 # "rockfling (1.0.0) unstable; urgency=medium" ... " -- Name <address>  Sat, 12 Dec 2026 12:00:00 +0000"
+include(${SOURCE_DIR}/cmake/upstream_version.cmake)
+rockfling_upstream_version(version ${SOURCE_DIR}/debian/changelog)
+string(REPLACE "." "\\." version_pattern "${version}")
 file(STRINGS ${SOURCE_DIR}/debian/changelog changelog)
-list(GET changelog 0 top)
-if(NOT top MATCHES "^rockfling \\(([^)]+)\\) ")
-  message(FATAL_ERROR "debian/changelog's first line names no version: ${top}")
-endif()
-set(version ${CMAKE_MATCH_1})
 set(date "")
 foreach(line IN LISTS changelog)
   if(line MATCHES "^ -- .*>  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
@@ -57,7 +56,7 @@ if(NOT metainfo MATCHES "<release ([^>]*)>")
   message(FATAL_ERROR "the metainfo lists no release")
 endif()
 set(release "${CMAKE_MATCH_1}")
-if(NOT release MATCHES "version=\"${version}\"")
+if(NOT release MATCHES "version=\"${version_pattern}\"")
   message(FATAL_ERROR "the metainfo's newest release is <release ${release}>, not version ${version} as debian/changelog says")
 endif()
 if(NOT release MATCHES "date=\"${date}\"")
@@ -65,7 +64,7 @@ if(NOT release MATCHES "date=\"${date}\"")
 endif()
 
 file(STRINGS ${SOURCE_DIR}/desktop/rockfling.6 title REGEX "^\\.TH ")
-if(NOT title MATCHES "\"Rockfling ${version}\"")
+if(NOT title MATCHES "\"Rockfling ${version_pattern}\"")
   message(FATAL_ERROR "the manual page's title line is for another version: ${title}")
 endif()
 message(STATUS "every file names ${version} (${date})")

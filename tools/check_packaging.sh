@@ -41,6 +41,15 @@ awk '/^License: Expat$/ && !seen { seen = 1; next } /^License: Expat$/ { on = 1;
   || fail "debian/copyright's Expat terms differ from LICENSE: $(diff "$work/license.terms" "$work/copyright.terms" | head -5)"
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' "$copyright" \
   || fail "debian/copyright is not in the machine-readable format"
+# The catalogues of desktop/po say in their headers the license that
+# debian/copyright gives them: the metainfo's, which they translate.
+po_license="$(awk '/^Files:/ { files = 1; hit = 0 } files && /desktop\/po\/\*\.po/ { hit = 1 }
+  /^License:/ { if (hit) { print $2; exit } files = 0 }' "$copyright")"
+[ -n "$po_license" ] || fail "debian/copyright gives desktop/po/*.po no license"
+for f in "$src"/desktop/po/*.po; do
+  sed -n '1,/^msgid/p' "$f" | grep -q "^#.* under $po_license\b" \
+    || fail "$(basename "$f")'s header does not say $po_license, as debian/copyright does: $(sed -n 2p "$f")"
+done
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 for f in bin/rockfling share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
@@ -131,10 +140,15 @@ status=0
 [ "$(wc -l <"$work/err")" -eq 1 ] && grep -q '^rockfling: no display could be opened' "$work/err" ||
   fail "with no display: $(cat "$work/err")"
 
-# Every file names the same version.
+# Every file names the same version: the program and the metainfo the
+# upstream one, the package the whole of debian/changelog's,
+# [EPOCH:]UPSTREAM[-REVISION]; its files are named without the epoch.
 number="${version#rockfling }"
 grep -q "^\.TH ROCKFLING 6 .*\"Rockfling $number\"" "$src/desktop/rockfling.6" || fail "manual page is not for $number"
-[ "$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)" = "$number" ] || fail "debian/changelog is not for $number"
+package_version="$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)"
+file_version="${package_version#*:}"
+upstream="${file_version%-*}"
+[ "$upstream" = "$number" ] || fail "debian/changelog is for $package_version, whose upstream version is not $number"
 grep -q "<release version=\"$number\"" "$metainfo" || fail "metainfo has no release $number"
 
 # The installed program starts and shows its black splash, on an Xvfb from
@@ -182,15 +196,36 @@ tar -C "$src" --exclude=./build --exclude=./.git --exclude='./obj-*' -cf - . | t
   DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" dpkg-buildpackage -us -uc -Pnocheck >"$pkgs/build.log" 2>&1) \
   || fail "dpkg-buildpackage: $(tail -30 "$pkgs/build.log")"
 arch="$(dpkg --print-architecture)"
-deb="$pkgs/rockfling_${number}_$arch.deb"
-changes="$pkgs/rockfling_${number}_$arch.changes"
-dsc="$pkgs/rockfling_$number.dsc"
+deb="$pkgs/rockfling_${file_version}_$arch.deb"
+changes="$pkgs/rockfling_${file_version}_$arch.changes"
+dsc="$pkgs/rockfling_$file_version.dsc"
 for f in "$deb" "$changes" "$dsc"; do [ -f "$f" ] || fail "dpkg-buildpackage made no $(basename "$f"): $(ls "$pkgs")"; done
 # The source package is the project's files: none of the build's.
-tar -tf "$pkgs/rockfling_$number.tar.xz" >"$work/source.list"
+tar -tf "$pkgs/rockfling_$file_version.tar.xz" >"$work/source.list"
 grep -q "^rockfling-$number/debian/rules$" "$work/source.list" || fail "the source package has no debian/rules"
-stray="$(grep -E "^rockfling-$number/(build|obj-[^/]*|\.git)/" "$work/source.list" | head -3 || true)"
+stray="$(grep -E "^rockfling-$number/(build/.|obj-[^/]*/|\.git/)" "$work/source.list" | head -3 || true)"
 [ -z "$stray" ] || fail "the source package holds build or git files: $stray"
+# ... and every file git tracks, but those dpkg-source leaves out of every
+# source package (.gitignore and the like): debian/source/options's patterns
+# match anywhere in the tree, so a pattern for a build folder would drop a
+# project folder of the same name unseen. Each preset's build folder is named
+# there.
+if git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  mapfile -t defaults < <(perl -MDpkg::Source::Package -e \
+    'print "--exclude=$_\n" for Dpkg::Source::Package::get_default_tar_ignore_pattern()')
+  [ "${#defaults[@]}" -gt 10 ] || fail "dpkg-source's default patterns: ${defaults[*]}"
+  (cd "$src" && git ls-files -z | xargs -0 -r sh -c 'for f; do [ -f "$f" ] && printf "%s\0" "$f"; done' sh) |
+    sed -z "s|^|rockfling-$number/|" >"$work/tracked"
+  (cd "$pkgs" && tar --null --no-recursion "${defaults[@]}" -T "$work/tracked" -cvf /dev/null) | sort >"$work/expected"
+  missing="$(grep -v '/$' "$work/source.list" | sort | comm -23 "$work/expected" - | head -5)"
+  [ -z "$missing" ] || fail "files git tracks are not in the source package (debian/source/options?): $missing"
+fi
+for preset in $(python3 -c 'import json, sys
+for p in json.load(open(sys.argv[1]))["configurePresets"]:
+    if not p.get("hidden"): print(p["name"])' "$src/CMakePresets.json"); do
+  grep -qx "tar-ignore = build/$preset" "$src/debian/source/options" \
+    || fail "debian/source/options does not leave out build/$preset, the $preset preset's folder"
+done
 dpkg-deb -x "$deb" "$work/root"
 for f in usr/games/rockfling usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
          usr/share/icons/hicolor/48x48/apps/$id.png usr/share/man/man6/rockfling.6.gz \
@@ -210,7 +245,7 @@ exec_name="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$work/root/usr/share/application
 zcat "$work/root/usr/share/man/man6/rockfling.6.gz" | cmp -s - "$src/desktop/rockfling.6" || fail "packaged manual page"
 zcat "$work/root/usr/share/doc/rockfling/changelog.gz" | cmp -s - "$src/debian/changelog" || fail "packaged changelog"
 cmp -s "$work/root/usr/share/doc/rockfling/copyright" "$copyright" || fail "packaged copyright"
-[ "$(dpkg-deb -f "$deb" Version)" = "$number" ] || fail "package version $(dpkg-deb -f "$deb" Version), not $number"
+[ "$(dpkg-deb -f "$deb" Version)" = "$package_version" ] || fail "package version $(dpkg-deb -f "$deb" Version), not $package_version"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "package section"
 description="$(dpkg-deb -f "$deb" Description)"
 [ "$(echo "$description" | wc -l)" -ge 3 ] || fail "no extended description: $description"
@@ -251,7 +286,7 @@ done
 # Qt's own translations word the buttons of its boxes in the player's
 # language; a Chinese, Japanese or Korean desktop has a face for its script
 # already, any other gets Noto Sans CJK for those captions.
-[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland, qt6-translations-l10n, fonts-noto-cjk" ] \
+[ "$(dpkg-deb -f "$deb" Recommends)" = "fonts-noto-cjk, qt6-translations-l10n, qt6-wayland" ] \
   || fail "package Recommends: $(dpkg-deb -f "$deb" Recommends)"
 
 # lintian must say nothing at all about the source package, the upload

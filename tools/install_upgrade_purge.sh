@@ -68,10 +68,11 @@ purge() {  # BEFORE-SNAPSHOT
   fi
   ! dpkg-query -W rockfling >/dev/null 2>&1 || fail "dpkg still knows rockfling: $(dpkg-query -W -f '${db:Status-Abbrev}' rockfling)"
 }
-plays_version() {  # VERSION: --version with no display at all
-  local out
+plays_version() {  # VERSION: --version with no display at all names its upstream part
+  local out upstream="${1#*:}"
+  upstream="${upstream%-*}"
   out="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM rockfling --version 2>&1)" || fail "rockfling --version: $out"
-  [ "$out" = "rockfling $1" ] || fail "rockfling --version printed '$out', not 'rockfling $1'"
+  [ "$out" = "rockfling $upstream" ] || fail "rockfling --version printed '$out', not 'rockfling $upstream' (package $1)"
   [ "$(command -v rockfling)" = /usr/games/rockfling ] || fail "rockfling runs from $(command -v rockfling)"
 }
 installed_is() {  # VERSION
