@@ -53,7 +53,7 @@ class SessionBus:
 
     def _read_address(self) -> str:
         line = b""
-        deadline = time.monotonic() + 10
+        deadline = time.monotonic() + DEADLINE_S
         fd = self.daemon.stdout.fileno()
         while not line.endswith(b"\n"):
             if time.monotonic() > deadline or self.daemon.poll() is not None:

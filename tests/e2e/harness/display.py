@@ -38,7 +38,7 @@ import time
 from typing import Optional
 
 from .report import print_picture
-from .waits import wait_until
+from .waits import DEADLINE_S, wait_until
 from .x11 import SCREEN_H, SCREEN_W, XConnection
 
 
@@ -96,7 +96,7 @@ class XServer:
                                      preexec_fn=die_with_parent)
         os.close(write_fd)
         number = b""
-        deadline = time.monotonic() + 10
+        deadline = time.monotonic() + DEADLINE_S
         try:
             while not number.endswith(b"\n"):
                 if time.monotonic() > deadline or self.proc.poll() is not None:
