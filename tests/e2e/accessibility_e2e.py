@@ -137,8 +137,13 @@ class Accessibility(AccessibleX11Test):
                   "children-changed:remove of Vehicle 1")
         self.assertEqual(count.name, "0")
 
-        # Start again: the same vehicle comes back into the tree.
-        c.press(self.child(frame, "push button", "Start"))
+        # Stop arms a new mix phase, which hides the vehicles again at its
+        # end and disables Start while it runs; once the game has said
+        # "Ready" again, Start again: the same vehicle comes back into the
+        # tree.
+        start = self.child(frame, "push button", "Start")
+        self.wait(lambda: "Ready" in c.said() and "sensitive" in c.states(start), "the mix phase after Stop to end")
+        self.assertTrue(c.try_press(start), "Start offers no Press after the mix phase")
         self.wait(lambda: self.child(frame, "image", "Vehicle 1"), "Vehicle 1 back in the tree")
         self.wait(lambda: "Vehicle 1" in [e[4] for e in c.heard("object:children-changed:add", L.TITLE)],
                   "children-changed:add of Vehicle 1 again")
