@@ -132,7 +132,7 @@ class Session:
         """Past the splash and the mix phase: Start can be pressed."""
         self.launch()
         self.wait_main()
-        self.view.wait_ready()
+        self.view.wait_ready(each_look=self.windows)
 
     def answer_box(self, box: Window) -> None:
         self.server.key("Return")

@@ -73,12 +73,13 @@ class GameView:
         """No cover shows and Start can be pressed."""
         return not any(self.covered(c) for c in L.COVERS) and self.start_enabled()
 
-    def wait_ready(self) -> None:
+    def wait_ready(self, each_look: Callable[[], object] = lambda: None) -> None:
         """Past the start-up mix phase: the covers came, went, and Start can
         be pressed. (Before the mix phase the window looks the same as
-        after it, so the covers must be seen coming.)"""
-        wait_until(self.all_covered, "both 'Loading...' covers")
-        wait_until(self.ready, "the covers to go and Start to be enabled")
+        after it, so the covers must be seen coming.) `each_look` is called
+        before every look (a watch on other windows, say)."""
+        wait_until(lambda: (each_look(), self.all_covered())[1], "both 'Loading...' covers")
+        wait_until(lambda: (each_look(), self.ready())[1], "the covers to go and Start to be enabled")
 
     # -- the field --------------------------------------------------------
 
