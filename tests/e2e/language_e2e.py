@@ -61,8 +61,8 @@ class Language(AccessibleX11Test):
         """The main window, once its Start button (captioned `start`) can
         be pressed: past the start-up mix phase."""
         c = self.client
-        frame = self.wait(self.main_frame, 15.0, "the main window in the accessible tree")
-        self.wait(lambda: "sensitive" in c.states(self.child(frame, "push button", start)), 8.0,
+        frame = self.wait(self.main_frame, "the main window in the accessible tree")
+        self.wait(lambda: "sensitive" in c.states(self.child(frame, "push button", start)),
                   f"{start!r} enabled")
         return frame
 
@@ -73,7 +73,7 @@ class Language(AccessibleX11Test):
         bar = self.child(frame, "scroll bar")
         self.assertEqual(bar.name, bar_name, "the level bar's name")
         bar.queryValue().currentValue = 2.0
-        box = self.wait(lambda: next(iter(self.alerts()), None), 8.0, "the refusal's box")
+        box = self.wait(lambda: next(iter(self.alerts()), None), "the refusal's box")
         text = " ".join(ch.name for ch in box if c.role(ch) == "label" and ch.name)
         ok = c.pyatspi.utils.findDescendant(box, lambda a: c.role(a) == "push button")
         return text, ok
@@ -81,9 +81,9 @@ class Language(AccessibleX11Test):
     def answer_and_exit(self, ok, exit_caption: str, frame) -> None:
         c = self.client
         c.press(ok)
-        self.wait(lambda: not self.alerts(), 5.0, "the box closed")
+        self.wait(lambda: not self.alerts(), "the box closed")
         c.press(self.child(frame, "push button", exit_caption))
-        self.assert_exits_0(f"{exit_caption!r}", 10.0)
+        self.assert_exits_0(f"{exit_caption!r}")
         err = self.program.stderr()
         if not generated(self.lang):
             err = QT_LOCALE_NOTICE.sub("", err, count=1)

@@ -26,10 +26,11 @@ from harness import layout as L  # noqa: E402
 from harness.atspi import SessionBus  # noqa: E402
 from harness.case import E2ETest, e2e_main  # noqa: E402
 from harness.display import XServer  # noqa: E402
-from harness.looks import centre, is_black, is_grey_text, is_ink, is_light  # noqa: E402
+from harness.game import GameView, picture  # noqa: E402
+from harness.looks import centre, is_black, is_light  # noqa: E402
 from harness.program import Program  # noqa: E402
-from harness.waits import Timeout, stays, wait_until  # noqa: E402
-from harness.x11 import SCREEN_H, SCREEN_W, Image, Window  # noqa: E402
+from harness.waits import DEADLINE_S, LATE_S, Timeout, wait_until  # noqa: E402
+from harness.x11 import SCREEN_H, SCREEN_W, Image, RootWatch, Window  # noqa: E402
 
 # Somewhere off every window: the pointer rests here so no hover effect
 # changes what a control looks like between two looks.
@@ -44,8 +45,10 @@ class Session:
         self.test = test
         self.server = server
         self.x = server.x
+        self.watch = test.start(RootWatch(server.display))
         self.program: Optional[Program] = None
         self.main: Optional[Window] = None
+        self.view: Optional[GameView] = None
         self.library_seen: dict[int, str] = {}  # window id: when first seen mapped
 
     # -- looking --------------------------------------------------------
@@ -58,16 +61,23 @@ class Session:
                 self.library_seen[w.id] = f"{w} at {time.monotonic() - self.program.started:.2f} s"
         return mapped
 
-    def wait(self, condition: Callable, timeout: float, what: str):
+    def wait(self, condition: Callable, what: str):
         def look():
             self.windows()
             return condition()
 
-        return wait_until(look, timeout, what)
+        return wait_until(look, what)
+
+    def settled(self, window: Optional[Window] = None, pings: int = 2) -> None:
+        """Waits until the program has handled everything sent to it so far
+        (and, with two pings, shown what that changed: RootWatch.settled).
+        What a test must show does not happen has then had its chance."""
+        self.test.assertTrue(self.watch.settled((window or self.main).id, DEADLINE_S, pings),
+                             f"no answer to a ping within {DEADLINE_S:g} s")
 
     def shot(self, r: tuple[int, int, int, int]) -> Image:
         """Client rectangle r of the main window, as the screen shows it."""
-        return self.x.capture(self.main.x + r[0], self.main.y + r[1], r[2], r[3])
+        return self.view.shot(r)
 
     def boxes(self) -> list[Window]:
         """Message boxes: the program's other mapped windows with its title."""
@@ -79,19 +89,14 @@ class Session:
     def field_vehicle(self) -> Optional[tuple[int, int, int, int]]:
         """Client rectangle (left, top, width, height) of whatever is not
         white on the field."""
-        box = self.shot(L.FIELD).bbox_not((255, 255, 255))
-        if box is None:
-            return None
-        left, top, right, bottom = box
-        return L.FIELD[0] + left, L.FIELD[1] + top, right - left + 1, bottom - top + 1
+        v = self.view.field_vehicle()
+        return None if v is None else (v[0] - self.main.x, v[1] - self.main.y, v[2], v[3])
 
     def covered(self, r: tuple[int, int, int, int]) -> bool:
-        """A 'Loading...' cover: black, with its grey caption."""
-        im = self.shot(r)
-        return im.fraction(is_black) >= 0.8 and im.count(is_grey_text) >= 20
+        return self.view.covered(r)
 
     def start_enabled(self) -> bool:
-        return self.shot(L.START).count(is_ink) >= 30
+        return self.view.start_enabled()
 
     # -- acting ---------------------------------------------------------
 
@@ -106,7 +111,7 @@ class Session:
         self.program = self.test.start_program(self.server, extra_env)
         return self.program
 
-    def wait_main(self, timeout: float = 6.0, size: Optional[tuple[int, int]] = ()) -> Window:
+    def wait_main(self, size: Optional[tuple[int, int]] = (), scale: float = 1) -> Window:
         """The main window: of the given size (by default the design's), or
         (size None) the first window with the game's title, before any
         message box shows."""
@@ -116,7 +121,8 @@ class Session:
             return next((w for w in self.x.mapped()
                          if w.name == L.TITLE and (size is None or (w.width, w.height) == size)), None)
 
-        self.main = self.wait(found, timeout, "the main window")
+        self.main = self.wait(found, "the main window")
+        self.view = GameView(self.x.capture, (self.main.x, self.main.y), scale)
         return self.main
 
     def splash(self) -> Optional[Window]:
@@ -126,13 +132,11 @@ class Session:
         """Past the splash and the mix phase: Start can be pressed."""
         self.launch()
         self.wait_main()
-        self.wait(lambda: all(self.covered(c) for c in L.COVERS), 2.0, "the covers")
-        self.wait(lambda: not any(self.covered(c) for c in L.COVERS) and self.start_enabled(), 2.0,
-                  "the covers to go and Start to be enabled")
+        self.view.wait_ready(each_look=self.windows)
 
     def answer_box(self, box: Window) -> None:
         self.server.key("Return")
-        self.wait(lambda: all(w.id != box.id for w in self.x.mapped()), 2.0, "the message box to close")
+        self.wait(lambda: all(w.id != box.id for w in self.x.mapped()), "the message box to close")
 
 
 class XTest(E2ETest):
@@ -148,7 +152,7 @@ class XTest(E2ETest):
         splash in the same: the splash must map within two seconds more."""
         bare = self.start_program(self.server, env, binary=os.environ["ROCKFLING_BARE_QT_WINDOW"])
         try:
-            wait_until(lambda: any(w.name == "Bare Qt window" for w in self.s.x.mapped()), 10.0,
+            wait_until(lambda: any(w.name == "Bare Qt window" for w in self.s.x.mapped()),
                        f"a bare Qt window, with {bus}")
             bare_s = time.monotonic() - bare.started
         except Timeout:
@@ -158,7 +162,10 @@ class XTest(E2ETest):
         finally:
             bare.stop()
         self.s.launch(env)
-        self.s.wait(self.s.splash, bare_s + 2.0, f"the splash, with {bus} (a bare Qt window took {bare_s:.1f} s)")
+        self.s.wait(self.s.splash, f"the splash, with {bus}")
+        splash_s = time.monotonic() - self.s.program.started
+        self.assertLess(splash_s, bare_s + 2 * LATE_S,
+                        f"the splash took {splash_s:.1f} s with {bus}, a bare Qt window {bare_s:.1f} s")
 
     def tearDown(self):
         self.s.windows()
@@ -171,7 +178,7 @@ class StartUp(XTest):
         s.launch()
 
         # The splash: frameless, black, centred, untitled; nothing else yet.
-        splash = s.wait(s.splash, 3.0, "the splash")
+        splash = s.wait(s.splash, "the splash")
         splash_seen = time.monotonic()
         self.assertAlmostEqual(splash.x + splash.width / 2, SCREEN_W / 2, delta=1.0, msg=str(splash))
         self.assertAlmostEqual(splash.y + splash.height / 2, SCREEN_H / 2, delta=1.0, msg=str(splash))
@@ -185,43 +192,54 @@ class StartUp(XTest):
                     and im.fraction(is_black) >= 0.4
                     and im.fraction(is_black) < 1.0)  # and the picture is on it
 
-        s.wait(splash_black, 1.0, "the splash's black face and picture")
+        s.wait(splash_black, "the splash's black face and picture")
         self.assertEqual([w for w in s.windows() if w.id != splash.id], [], "only the splash shows at first")
 
-        # About three seconds later it goes and the main window comes.
-        s.wait(lambda: all(w.id != splash.id for w in s.x.mapped()), 5.0, "the splash to go")
+        # About three seconds later it goes and the main window comes. (No
+        # timer fires early, so the lower bound is firm; a busy machine may
+        # run it late.)
+        s.wait(lambda: all(w.id != splash.id for w in s.x.mapped()), "the splash to go")
         shown_for = time.monotonic() - splash_seen
         self.assertGreater(shown_for, 2.6)
-        self.assertLess(shown_for, 3.8)
-        s.wait_main(1.0)
+        self.assertLess(shown_for, 3.0 + LATE_S)
+        s.wait_main()
         main_seen = time.monotonic()
         self.assertEqual((s.main.width, s.main.height), L.MAIN_SIZE)
 
         # Half a second on, the covers come for about half a second, and Start
-        # is disabled while they show. A click on it then does nothing.
-        s.wait(lambda: all(s.covered(c) for c in L.COVERS), 1.5, "both 'Loading...' covers")
+        # is disabled while they show.
+        s.wait(s.view.all_covered, "both 'Loading...' covers")
         covers_seen = time.monotonic()
         self.assertGreater(covers_seen - main_seen, 0.25, "covers too soon after the main window")
         self.keep("covered", s.shot((0, 0) + L.MAIN_SIZE))
         self.assertFalse(s.start_enabled(), "Start looks enabled under the covers")
-        s.click(*centre(L.START))
-        self.assertTrue(all(s.covered(c) for c in L.COVERS), "the covers went before the click could test Start")
-        s.rest_pointer()
-
-        s.wait(lambda: not any(s.covered(c) for c in L.COVERS), 1.5, "the covers to go")
+        s.wait(lambda: not any(s.covered(c) for c in L.COVERS), "the covers to go")
         covered_for = time.monotonic() - covers_seen
         self.assertGreater(covered_for, 0.3)
-        self.assertLess(covered_for, 0.8)
-        s.wait(s.start_enabled, 0.5, "Start to look enabled")
+        self.assertLess(covered_for, 0.5 + LATE_S)
+        s.wait(s.start_enabled, "Start to look enabled")
         for c in L.COVERS:
             self.assertLess(self.keep("uncovered", s.shot(c)).fraction(is_black), 0.5, f"cover {c} still black")
 
-        # The click under the covers started nothing; a click now does.
-        self.assertTrue(stays(lambda: s.field_vehicle() is None, 0.3),
-                        "a vehicle came out though Start was clicked while disabled")
+        # A click on Start under the covers does nothing. Stop brings the
+        # covers back; the click must be handled while they still show,
+        # which a busy machine can miss: then it is made under the next ones.
+        for attempt in range(3):
+            s.click(*centre(L.STOP))
+            s.wait(s.view.all_covered, "the covers after Stop")
+            s.click(*centre(L.START))
+            s.settled(pings=1)
+            if s.view.all_covered():
+                break
+        else:
+            self.fail("three times the covers went before a click on Start was handled")
+        s.rest_pointer()
+        s.wait(s.view.ready, "the covers to go after Stop")
+        s.settled()
+        self.assertIsNone(s.field_vehicle(), "a vehicle came out though Start was clicked while disabled")
         s.click(*centre(L.START))
         s.rest_pointer()
-        found = s.wait(s.field_vehicle, 1.0, "a vehicle after Start")
+        found = s.wait(s.field_vehicle, "a vehicle after Start")
         self.keep("started", s.shot((0, 0) + L.MAIN_SIZE))
         self.assertLessEqual(found[2], L.VEHICLE_1_SIZE[0])
         self.assertLessEqual(found[3], L.VEHICLE_1_SIZE[1])
@@ -236,19 +254,21 @@ class StartUp(XTest):
 
     def test_a_close_request_to_the_splash_changes_nothing(self):
         # A pager or `wmctrl -c` can ask the splash to close; the splash is
-        # disabled and takes no more notice of that than of a click.
+        # disabled and takes no more notice of that than of a click. It must
+        # last its three seconds all the same.
         s = self.s
         s.launch()
-        splash = s.wait(s.splash, 3.0, "the splash")
+        splash = s.wait(s.splash, "the splash")
         for _ in range(3):
             s.x.request_close(splash.id)
-        self.assertTrue(stays(lambda: s.splash() is not None, 1.0), "the splash went on a close request")
-        s.wait(lambda: s.splash() is None, 3.0, "the splash to go by itself")
+        s.settled(splash)
+        self.assertIsNotNone(s.splash(), "the splash went on a close request")
+        s.wait(lambda: s.splash() is None, "the splash to go by itself")
         handed_over = time.monotonic() - s.program.started
-        s.wait_main(1.0)
+        s.wait_main()
         self.assertGreater(handed_over, 2.8, "the splash went early")
         s.x.request_close(s.main.id)
-        self.assertEqual(s.program.wait_exit(2.0), 0, "exit status after closing the main window")
+        self.assertEqual(s.program.wait_exit(DEADLINE_S), 0, "exit status after closing the main window")
         self.check_stderr()
 
 
@@ -278,16 +298,14 @@ class Play(XTest):
         counter's new look and the attempts it took."""
         s = self.s
         for attempt in range(1, tries + 1):
-            where = s.wait(s.field_vehicle, 1.0, "the vehicle on the field")
+            where = s.wait(s.field_vehicle, "the vehicle on the field")
             # Shoot where it was a moment ago: at its speed (a few pixels
             # each 20 ms) the middle of a 175x90 picture is still on it.
             s.click(*centre(where))
-            try:
-                after = s.wait(lambda: (lambda im: im if im != hits_before else None)(s.shot(L.HITS_1)), 0.6,
-                               "the hit counter to change")
+            after = s.view.hit_or_miss(L.HITS_1, hits_before)
+            if after is not None:
                 return self.keep("hits", after), attempt
-            except Timeout:
-                self.keep("missed", s.shot((0, 0) + L.MAIN_SIZE))
+            self.keep("missed", s.shot((0, 0) + L.MAIN_SIZE))
         self.fail(f"{tries} clicks on the vehicle and its counter never changed")
 
     def test_six_hits_complete_level_one(self):
@@ -303,25 +321,40 @@ class Play(XTest):
         self.assertIsNone(s.field_vehicle(), "something on the field before Start")
 
         s.click(*centre(L.START))
-        first = s.wait(s.field_vehicle, 1.0, "vehicle 1 after Start")
+        first = s.wait(s.field_vehicle, "vehicle 1 after Start")
         self.keep("started", s.shot((0, 0) + L.MAIN_SIZE))
 
-        # It moves; it is level 1's vehicle, as large as its picture allows.
-        self.assertTrue(s.wait(lambda: (lambda v: v if v and v[:2] != first[:2] else None)(s.field_vehicle()),
-                               0.5, "the vehicle to move"))
-        def wholly_on_field():
-            v = s.field_vehicle()
-            inside = v and v[0] > L.FIELD[0] and v[1] > L.FIELD[1] and v[0] + v[2] < L.FIELD[0] + L.FIELD[2] \
-                and v[1] + v[3] < L.FIELD[1] + L.FIELD[3]
-            return v if inside else None
+        # It moves.
+        s.wait(lambda: (lambda v: v and v[:2] != first[:2])(s.field_vehicle()), "the vehicle to move")
 
-        whole = s.wait(wholly_on_field, 3.0, "the vehicle wholly on the field")
-        self.assertEqual(whole[2:], L.VEHICLE_1_SEEN)
+        # It is level 1's vehicle, drawn from its picture: the part on the
+        # field, wherever the walk has it, is the matching part of the
+        # picture. (A look caught between two parts of one repaint is no
+        # judge; the next one is taken.)
+        drawn = picture("imgPix2")
+        looks = []
+
+        def as_drawn():
+            found = s.view.vehicle_against(drawn)
+            looks.append(found)
+            return found if found and found[1] == found[2] else None
+
+        try:
+            where, shown, _ = s.wait(as_drawn, "vehicle 1 drawn from its picture")
+        except Timeout:
+            last = next((f for f in reversed(looks) if f), None)
+            if last:
+                self.keep("vehicle-shown", last[1])
+                self.keep("vehicle-expected", last[2])
+            raise
+        self.assertGreater(2 * where[2], drawn.width, f"too little of vehicle 1 on the field: {where}")
+        self.assertGreater(2 * where[3], drawn.height, f"too little of vehicle 1 on the field: {where}")
 
         # A click on the field away from it does not count.
         v = s.field_vehicle()
         s.click(L.FIELD[2] - 30 if v[0] + v[2] / 2 < L.FIELD[2] / 2 else 30, L.FIELD[1] + L.FIELD[3] // 2)
-        self.assertTrue(stays(lambda: s.shot(L.HITS_1) == zero, 0.4), "a click beside the vehicle counted")
+        s.settled()
+        self.assertEqual(s.shot(L.HITS_1), zero, "a click beside the vehicle counted")
 
         # Five hits: each shows a count not seen before, and no box.
         seen = [zero]
@@ -331,6 +364,7 @@ class Play(XTest):
             attempts += took
             self.assertNotIn(now, seen, f"hit {n} shows a count already shown")
             self.assertGreater(now.count(is_light), 5, f"hit {n}: no digit in the counter")
+            s.settled()
             self.assertTrue(s.no_box(), f"a message box after hit {n}")
             seen.append(now)
 
@@ -339,8 +373,9 @@ class Play(XTest):
         now, took = self.hit_vehicle(seen[-1], 8)
         attempts += took
         self.assertLessEqual(attempts, 20, "too many misses for a vehicle found on screen")
-        box = s.wait(lambda: next(iter(s.boxes()), None), 1.0, "the message box after the sixth hit")
-        self.assertTrue(stays(lambda: len(s.boxes()) == 1, 0.2), "more than one message box")
+        box = s.wait(lambda: next(iter(s.boxes()), None), "the message box after the sixth hit")
+        s.settled()
+        self.assertEqual(len(s.boxes()), 1, "more than one message box")
         self.assertEqual(s.shot(L.HITS_1), six, "the counter does not read 6 under the box")
         inside = (box.x - s.main.x, box.y - s.main.y, box.width, box.height)
         self.assertTrue(0 <= inside[0] and inside[0] + box.width <= L.MAIN_SIZE[0]
@@ -351,7 +386,8 @@ class Play(XTest):
                            "the box shows the main window's pixels")
 
         s.answer_box(box)
-        self.assertTrue(stays(s.no_box, 1.0), "another box after OK")
+        s.settled()
+        self.assertTrue(s.no_box(), "another box after OK")
         s.rest_pointer()
         level_2 = self.keep("level-2", s.shot(L.LEVEL_LABEL))
         self.assertNotEqual(level_2, level_1, "the level still reads 1")
@@ -362,12 +398,8 @@ class Play(XTest):
 
 
 class LevelBar(XTest):
-    def box_appears(self, answered: set[int], timeout: float) -> Optional[Window]:
-        try:
-            return self.s.wait(lambda: next((w for w in self.s.boxes() if w.id not in answered), None),
-                               timeout, "a message box")
-        except Timeout:
-            return None
+    def next_box(self, answered: set[int]) -> Window:
+        return self.s.wait(lambda: next((w for w in self.s.boxes() if w.id not in answered), None), "a message box")
 
     def refusal_after(self, press: Callable[[], None]) -> Image:
         """Presses (the right arrow, at level 1); exactly one box must come
@@ -378,14 +410,16 @@ class LevelBar(XTest):
         level_1 = self.keep("level-1", s.shot(L.LEVEL_LABEL))
         bar_1 = self.keep("bar-1", s.shot(L.LEVEL_BAR))
         press()
-        box = s.wait(lambda: next(iter(s.boxes()), None), 1.5, "the refusal")
-        self.assertTrue(stays(lambda: len(s.boxes()) == 1, 0.3), "more than one box at once")
+        box = s.wait(lambda: next(iter(s.boxes()), None), "the refusal")
+        s.settled()
+        self.assertEqual(len(s.boxes()), 1, "more than one box at once")
         look = self.keep("refusal", s.x.capture(box.x, box.y, box.width, box.height))
         s.answer_box(box)
-        self.assertTrue(stays(s.no_box, 1.0), "a second box after the refusal was answered")
+        s.settled()
+        self.assertTrue(s.no_box(), "a second box after the refusal was answered")
         s.rest_pointer()
         self.assertEqual(self.keep("level-after", s.shot(L.LEVEL_LABEL)), level_1, "the level does not read 1")
-        s.wait(lambda: s.shot(L.LEVEL_BAR) == bar_1, 0.5, "the bar's thumb back at level 1")
+        s.wait(lambda: s.shot(L.LEVEL_BAR) == bar_1, "the bar's thumb back at level 1")
         return look
 
     def click_right_arrow(self) -> None:
@@ -402,7 +436,9 @@ class LevelBar(XTest):
             arrow = centre(L.BAR_RIGHT_ARROW)
             s.server.xdotool("mousemove", s.main.x + arrow[0], s.main.y + arrow[1],
                              "mousedown", 1)
-            s.wait(lambda: s.boxes(), 1.5, "the refusal while the button is held")
+            s.wait(lambda: s.boxes(), "the refusal while the button is held")
+            # The hand stays down a while after the box came: the length of
+            # the press is the test's input, not a wait for the program.
             time.sleep(0.8)
             s.server.xdotool("mouseup", 1)
 
@@ -421,21 +457,24 @@ class LevelBar(XTest):
         right_end = s.main.x + L.LEVEL_BAR[0] + L.LEVEL_BAR[2] + 10
         for x in range(x0 + 8, right_end + 1, 8):
             s.server.xdotool("mousemove", x, y)
-            time.sleep(0.01)
+            time.sleep(0.01)  # the hand's pace: a drag, not a jump
+        s.settled()
         self.assertTrue(s.no_box(), "a box came before the thumb was let go")
         s.server.xdotool("mouseup", 1)
 
         # Level 6, 5, 4, 3 and 2 are refused in turn, one box at a time.
         looks, levels, answered = [], [], set()
         for n in range(1, 6):
-            box = self.box_appears(answered, 1.5)
-            self.assertIsNotNone(box, f"refusal {n} of 5 never came")
+            box = self.next_box(answered)
             self.assertEqual(len(s.boxes()), 1, "more than one box at once")
             looks.append(self.keep(f"refusal-{n}", s.x.capture(box.x, box.y, box.width, box.height)))
             levels.append(self.keep(f"level-{n}", s.shot(L.LEVEL_LABEL)))
             answered.add(box.id)
             s.answer_box(box)
-        self.assertIsNone(self.box_appears(answered, 1.0), "a sixth box")
+        # The next box of the chain comes as the answer to the last is
+        # handled; once the program has handled that, none may show.
+        s.settled()
+        self.assertEqual([w for w in s.boxes() if w.id not in answered], [], "a sixth box")
 
         self.assertEqual(len(set(looks)), 5, "two refusals look the same")
         self.assertEqual(looks[-1], first_level_refusal, "the last refusal is not the first level's")
@@ -443,7 +482,7 @@ class LevelBar(XTest):
         self.assertNotIn(level_1, levels)
         s.rest_pointer()
         self.assertEqual(s.shot(L.LEVEL_LABEL), level_1, "the level does not read 1 at the end")
-        s.wait(lambda: s.shot(L.LEVEL_BAR) == bar_1, 0.5, "the bar's thumb back at level 1")
+        s.wait(lambda: s.shot(L.LEVEL_BAR) == bar_1, "the bar's thumb back at level 1")
         self.check_stderr()
 
 
@@ -455,18 +494,18 @@ class Keys(XTest):
         # Focus starts on Exit; Tab goes to the level bar, then to Start.
         s.server.key("Tab")
         s.server.key("Return")
-        self.assertTrue(stays(lambda: s.no_box() and s.field_vehicle() is None, 0.5),
-                        "Return on the level bar did something")
+        s.settled()
+        self.assertTrue(s.no_box() and s.field_vehicle() is None, "Return on the level bar did something")
         self.assertEqual(s.shot(L.LEVEL_NUMBER), level, "Return on the level bar changed the level")
         s.server.key("Tab")
         s.server.key("Return")
-        s.wait(s.field_vehicle, 1.0, "the vehicle after Return on Start")
+        s.wait(s.field_vehicle, "the vehicle after Return on Start")
         s.server.key("Tab")  # Stop
         s.server.key("KP_Enter")
-        s.wait(lambda: s.field_vehicle() is None, 1.0, "the vehicle to go after Enter on Stop")
+        s.wait(lambda: s.field_vehicle() is None, "the vehicle to go after Enter on Stop")
         s.server.key("Tab")  # Exit
         s.server.key("Return")
-        status = s.program.wait_exit(1.0)
+        status = s.program.wait_exit(DEADLINE_S)
         self.assertEqual(status, 0, "exit status after Return on Exit")
         self.check_stderr()
 
@@ -487,16 +526,10 @@ class Scale(XTest):
         left, t, right, bottom = box
         return main.x + left, main.y + top + t, right - left + 1, bottom - t + 1
 
-    def wait_covers_gone(self, scale: float) -> None:
-        s = self.s
-        covers = [tuple(round(scale * v) for v in c) for c in L.COVERS]
-        s.wait(lambda: all(s.covered(c) for c in covers), 2.0, "the covers")
-        s.wait(lambda: not any(s.covered(c) for c in covers), 2.0, "the covers to go")
-
     def test_at_twice_the_size_the_window_opens_fitted_to_a_small_screen(self):
         s = self.s
         s.launch({"QT_SCALE_FACTOR": "2"})
-        main = s.wait_main(size=None)
+        main = s.wait_main(size=None, scale=2)
         self.assertEqual((main.x, main.y), (0, 0), f"a window too large for the screen opens at its corner: {main}")
         self.assertLessEqual(main.width, SCREEN_W, f"the window is wider than the screen: {main}")
         self.assertLessEqual(main.height, SCREEN_H, f"the window is taller than the screen: {main}")
@@ -505,20 +538,24 @@ class Scale(XTest):
         self.assertGreater(bottom.fraction(lambda p: max(p) < 80), 0.9, "no dark band at the window's bottom")
         # Start came with it: the Resize handler puts its top 1200 twips
         # above the outer bottom edge (frame 390 twips, so 54 pixels above
-        # the client's), and a click there starts the game.
-        self.wait_covers_gone(2)
+        # the client's), and a click there starts the game. (The covers lie
+        # above the band and stay where the design has them.)
+        s.wait(s.view.all_covered, "the covers")
+        s.wait(lambda: not any(s.covered(c) for c in L.COVERS), "the covers to go")
         start_top = main.height // 2 - 54
         s.server.click(main.x + 2 * (L.START[0] + L.START[2] // 2), main.y + 2 * (start_top + L.START[3] // 2))
-        s.wait(lambda: self.vehicle(main, 2), 1.0, "the vehicle after a click on Start")
+        s.wait(lambda: self.vehicle(main, 2), "the vehicle after a click on Start")
 
     def pointer_over_a_vehicle(self, scale: float):
         s = self.s
         s.launch({"QT_SCALE_FACTOR": str(scale)})
-        main = s.wait_main(size=None)
-        self.wait_covers_gone(scale)
+        main = s.wait_main(size=None, scale=scale)
+        s.wait(s.view.all_covered, "the covers")
+        s.wait(lambda: not any(s.covered(c) for c in L.COVERS), "the covers to go")
         s.server.xdotool("key", "Tab", "Tab", "space")  # from Exit past the level bar to Start
         # The vehicle moves: aim at its middle, then see the pointer it gave
-        # (the arrow elsewhere is the platform's, 16 or 24 pixels).
+        # once the program has handled the move (the arrow elsewhere is the
+        # platform's, 16 or 24 pixels).
         seen = []
 
         def over_vehicle():
@@ -526,12 +563,12 @@ class Scale(XTest):
             if v is None:
                 return None
             s.server.xdotool("mousemove", v[0] + v[2] // 2, v[1] + v[3] // 2)
-            if stays(lambda: self.vehicle(main, scale) is not None, 0.1):
-                seen.append(s.x.cursor())
-            return seen[-1] if seen and seen[-1].width not in (16, 24) else None
+            s.settled()
+            seen.append(s.x.cursor())
+            return seen[-1] if seen[-1].width not in (16, 24) else None
 
         try:
-            return s.wait(over_vehicle, 5.0, "the cross-hair over the vehicle")
+            return s.wait(over_vehicle, "the cross-hair over the vehicle")
         except Timeout:
             self.fail(f"no cross-hair; pointers seen (size, hot spot): {[(c.width, c.xhot) for c in seen]}")
 
@@ -558,16 +595,14 @@ class Scale(XTest):
 
 class WaysOut(XTest):
     def ends_cleanly(self, how: str) -> None:
-        status = self.s.program.wait_exit(1.0)
-        self.assertIsNotNone(status, f"still running 1 s after {how}")
-        self.assertEqual(status, 0, f"exit status after {how}")
+        self.assert_exits_0(how)
         self.check_stderr()
 
     def test_exit_button_mid_game(self):
         s = self.s
         s.wait_ready()
         s.click(*centre(L.START))
-        s.wait(s.field_vehicle, 1.0, "the vehicle after Start")
+        s.wait(s.field_vehicle, "the vehicle after Start")
         s.click(*centre(L.EXIT))
         self.ends_cleanly("Exit")
 

@@ -2,7 +2,11 @@
 # xdotool and judged from screenshots. One test per group, so a failure
 # names what broke; each starts its own server on a display it picks, and
 # they run alone so that the timing they measure is the program's, not a
-# busy machine's. Failing runs leave screenshots in <build>/e2e-failures.
+# busy machine's. Every wait is for a state or an event, with the harness's
+# one generous deadline (ROCKFLING_E2E_SLOWDOWN stretches it). A failure
+# prints its report (the program's stderr, screenshots as base64 PNG, the
+# accessible tree) into the test's output, which --output-on-failure shows,
+# and leaves the screenshots in <build>/e2e-failures as well.
 # What the scripts share (the layout, the display launcher, the base test
 # class) is the package e2e/harness; tests/README.md tells how to add one.
 # No group drops out unseen: under the check preset a missing tool stops

@@ -36,7 +36,8 @@ from harness import layout as L  # noqa: E402
 from harness.atspi import AccessibleLooks, Buses, Client  # noqa: E402
 from harness.case import E2ETest, e2e_main, settings  # noqa: E402
 from harness.display import NoDisplay, Weston, XServer  # noqa: E402
-from harness.looks import WHITE, centre, is_black, is_grey_text, is_ink, read_bmp, run_of, window_frames  # noqa: E402
+from harness.game import GameView, picture  # noqa: E402
+from harness.looks import WHITE, centre, is_ink, run_of, window_frames  # noqa: E402
 from harness.program import Program  # noqa: E402
 from harness.waits import Timeout, stays, wait_until  # noqa: E402
 from harness.x11 import Image  # noqa: E402
@@ -97,7 +98,7 @@ class Identity(WaylandTest):
         # the entry's id, as the protocol log shows it.
         self.launch({"WAYLAND_DEBUG": "1"})
         wait_until(lambda: toplevels(self.program.stderr()) >= 2 and len(app_ids(self.program.stderr())) >= 2,
-                   8.0, "the splash and the main window as toplevels with their app ids")
+                   "the splash and the main window as toplevels with their app ids")
         log = self.program.stderr()
         self.assertEqual(set(app_ids(log)), {entry_id}, "app ids given")
         self.assertEqual(len(app_ids(log)), toplevels(log), "a toplevel without an app id")
@@ -113,7 +114,7 @@ class Identity(WaylandTest):
         self.launch({"DBUS_SESSION_BUS_ADDRESS": buses.address}, args=("-platform", "xcb"), server=self.server)
         main = wait_until(lambda: next((w for w in self.server.x.mapped()
                                         if w.name == L.TITLE and (w.width, w.height) == L.MAIN_SIZE), None),
-                          8.0, "the main window on X")
+                          "the main window on X")
         prop = subprocess.run(["xprop", "-display", self.server.display, "-id", str(main.id), "WM_CLASS"],
                               capture_output=True, text=True, check=True).stdout
         classes = re.findall(r'"([^"]*)"', prop)
@@ -121,7 +122,7 @@ class Identity(WaylandTest):
         self.assertEqual(classes[1], entry.get("StartupWMClass"), f"WM_CLASS {classes} against the entry")
         self.assertEqual(classes[0], os.path.basename(settings.binary), "WM_CLASS's instance is the program's name")
         self.server.x.request_close(main.id)
-        self.assert_exits_0("closing the main window", 2.0)
+        self.assert_exits_0("closing the main window")
         self.check_stderr()
 
 
@@ -137,10 +138,10 @@ class Headless(WaylandTest, AccessibleLooks):
     def answer_alert(self) -> list[str]:
         """Presses the one alert's OK; returns what it said."""
         c = self.client
-        alert = self.wait(self.alert, 2.0, "a message box as an alert")
+        alert = self.wait(self.alert, "a message box as an alert")
         texts = [ch.name for ch in alert if c.role(ch) == "label" and ch.name]
         c.press(c.pyatspi.utils.findDescendant(alert, lambda a: c.role(a) == "push button" and a.name == "OK"))
-        self.wait(lambda: self.alert() is None, 2.0, "the alert to go")
+        self.wait(lambda: self.alert() is None, "the alert to go")
         return texts
 
     def test_level_one_played_to_its_end_a_level_refused_and_exit(self):
@@ -156,41 +157,41 @@ class Headless(WaylandTest, AccessibleLooks):
         hit_counts = [ch for ch in frame if c.role(ch) == "label" and ch.name == "0"]
 
         c.press(self.child(frame, "push button", "Start"))
-        vehicle = self.wait(lambda: self.child(frame, "image", "Vehicle 1"), 2.0, "Vehicle 1 in the tree")
+        vehicle = self.wait(lambda: self.child(frame, "image", "Vehicle 1"), "Vehicle 1 in the tree")
 
         # Six presses on the moving vehicle: six hits, then the level's end.
         # A press that lands while the vehicle cannot be clicked (wholly
-        # under the band, say) counts nothing and is made again.
+        # under the band, say) counts nothing and is made again: once the
+        # program has handled it, the count has changed or it missed.
         counted, presses = 0, 0
         while counted < 6:
             presses += 1
             self.assertLessEqual(presses, 30, f"{presses} presses on Vehicle 1 and {counted} hits")
             seen = sorted(ch.name for ch in hit_counts)
-            c.press(vehicle)
-            try:
-                self.wait(lambda: sorted(ch.name for ch in hit_counts) != seen or self.alert() is not None, 1.0,
-                          "the hit count to change")
+            c.try_press(vehicle)
+            self.settled(frame)
+            if sorted(ch.name for ch in hit_counts) != seen or self.alert() is not None:
                 counted += 1
-            except Timeout:
-                pass
             if self.alert() is not None:
                 break
         self.assertEqual(counted, 6, "the level ended before six hits")
         done = self.answer_alert()
         self.assertEqual(len(done), 1, done)
-        self.wait(lambda: level() == 2.0, 1.0, "level 2 chosen after the first level's end")
-        self.assertTrue(stays(lambda: self.alert() is None, 0.3), "a second box after the level's end")
+        self.wait(lambda: level() == 2.0, "level 2 chosen after the first level's end")
+        self.settled(frame)
+        self.assertIsNone(self.alert(), "a second box after the level's end")
 
         # Level 3 is still closed: one refusal, and back to level 2.
         bar.queryValue().currentValue = 3.0
         refusal = self.answer_alert()
         self.assertEqual(len(refusal), 1, refusal)
         self.assertNotEqual(refusal, done)
-        self.wait(lambda: level() == 2.0, 1.0, "the bar back at level 2")
-        self.assertTrue(stays(lambda: self.alert() is None, 0.3), "a second box after the refusal")
+        self.wait(lambda: level() == 2.0, "the bar back at level 2")
+        self.settled(frame)
+        self.assertIsNone(self.alert(), "a second box after the refusal")
 
         c.press(self.child(frame, "push button", "Exit"))
-        self.assert_exits_0("Exit", 2.0)
+        self.assert_exits_0("Exit")
         self.check_stderr()
 
 
@@ -198,20 +199,13 @@ class Headless(WaylandTest, AccessibleLooks):
 # Seat: weston nested in Xvfb, real input, judged from the pixels
 
 
-class Shown:
+class Shown(GameView):
     """The main window as weston shows it: its frame (Qt's title bar and
     borders) and the client area's top left, in X screen pixels."""
 
-    def __init__(self, frame: tuple[int, int, int, int], client: tuple[int, int], scale: int):
-        self.frame, self.client, self.scale = frame, client, scale
-
-    def at(self, x: float, y: float) -> tuple[int, int]:
-        """Screen point of a point in the design's client pixels."""
-        return self.client[0] + round(self.scale * x), self.client[1] + round(self.scale * y)
-
-    def rect(self, r: tuple[int, int, int, int]) -> tuple[int, int, int, int]:
-        s = self.scale
-        return self.client[0] + round(s * r[0]), self.client[1] + round(s * r[1]), round(s * r[2]), round(s * r[3])
+    def __init__(self, capture, frame: tuple[int, int, int, int], client: tuple[int, int], scale: int):
+        super().__init__(capture, client, scale)
+        self.frame, self.client = frame, client
 
     def title_strip(self) -> tuple[int, int, int, int]:
         """Between the frame's top and the client area, over the client's width."""
@@ -266,21 +260,14 @@ class SeatTest(WaylandTest):
             left = run_of(image.row(y), WHITE, width)
             if left is not None:
                 client = (frame[0] + left, frame[1] + y - round(self.SCALE * L.FIELD[1]))
-                return Shown(frame, client, self.SCALE) if client[1] > frame[1] else None
+                return Shown(self.x.capture, frame, client, self.SCALE) if client[1] > frame[1] else None
         return None
 
     def wait_ready(self) -> Shown:
         """The main window past the splash and the mix phase."""
-        main = wait_until(self.find_main, 8.0, "the main window, its field white")
-        covers = [main.rect(c) for c in L.COVERS]
-
-        def covered(r) -> bool:
-            im = self.shot(r)
-            return im.fraction(is_black) >= 0.8 and im.count(is_grey_text) >= 20
-
-        wait_until(lambda: all(covered(r) for r in covers), 2.0, "the covers")
-        wait_until(lambda: not any(covered(r) for r in covers), 2.0, "the covers to go")
-        return wait_until(self.find_main, 2.0, "the main window after the covers")
+        main = wait_until(self.find_main, "the main window, its field white")
+        main.wait_ready()
+        return wait_until(self.find_main, "the main window after the covers")
 
     def active(self, main: Shown) -> bool:
         """Qt draws the title and the buttons of an active window's title
@@ -291,14 +278,6 @@ class SeatTest(WaylandTest):
         self.server.click(x, y)
         self.rest_pointer()
 
-    def field_vehicle(self, main: Shown) -> Optional[tuple[int, int, int, int]]:
-        """Screen rectangle of whatever is not white on the field."""
-        field = main.rect(L.FIELD)
-        box = self.shot(field).bbox_not(WHITE)
-        if box is None:
-            return None
-        left, top, right, bottom = box
-        return field[0] + left, field[1] + top, right - left + 1, bottom - top + 1
 
 
 class Seat(SeatTest):
@@ -308,18 +287,15 @@ class Seat(SeatTest):
         self.assertTrue(self.active(main), "the main window is not active")
         zero = self.shot(main.rect(L.HITS_1))
         self.click(*main.at(*centre(L.START)))
-        wait_until(lambda: self.field_vehicle(main), 1.0, "the vehicle after Start")
+        wait_until(lambda: main.field_vehicle(), "the vehicle after Start")
 
         # Shoot where it was a moment ago: at its speed the middle of a
         # 175x90 picture is still on it.
         for attempt in range(8):
-            where = wait_until(lambda: self.field_vehicle(main), 1.0, "the vehicle on the field")
+            where = wait_until(lambda: main.field_vehicle(), "the vehicle on the field")
             self.click(where[0] + where[2] // 2, where[1] + where[3] // 2)
-            try:
-                wait_until(lambda: self.shot(main.rect(L.HITS_1)) != zero, 0.6, "the hit count to change")
+            if main.hit_or_miss(L.HITS_1, zero) is not None:
                 break
-            except Timeout:
-                continue
         else:
             self.fail("eight clicks on the vehicle and its count never changed")
 
@@ -330,12 +306,15 @@ class Seat(SeatTest):
         # and inactive title bars alike).
         level_1 = self.shot(main.rect(L.LEVEL_LABEL))
         self.click(*main.at(*centre(L.BAR_RIGHT_ARROW)))
-        wait_until(lambda: not self.active(main) or self.frames() != [main.frame], 2.0,
+        wait_until(lambda: not self.active(main) or self.frames() != [main.frame],
                    "a box to take the keyboard from the main window")
         self.server.key("Return")
-        wait_until(lambda: self.active(main) and self.frames() == [main.frame], 2.0,
+        wait_until(lambda: self.active(main) and self.frames() == [main.frame],
                    "the box to go and the main window to be active again")
-        self.assertTrue(stays(lambda: self.frames() == [main.frame], 0.5), "another window shows")
+        # No ping reaches a Wayland client from here; the game's own
+        # progress says it has gone on past the answer: the vehicle moves on.
+        main.wait_moves()
+        self.assertEqual(self.frames(), [main.frame], "another window shows")
         self.assertEqual(self.shot(main.rect(L.LEVEL_LABEL)), level_1, "the level does not read 1")
         self.check_stderr()
 
@@ -372,7 +351,7 @@ class Seat(SeatTest):
             f = self.frames()
             return len(f) == 1 and f[0][3] >= frame[3] + grow - 5
 
-        wait_until(followed, 3.0, "the frame to follow the drag")
+        wait_until(followed, "the frame to follow the drag")
         self.server.xdotool("mouseup", 1)
         self.rest_pointer()
 
@@ -380,20 +359,22 @@ class Seat(SeatTest):
             f = self.frames()
             if len(f) != 1 or f[0][3] < frame[3] + grow - 5:
                 return None
+            # Nothing tells when the compositor has drawn the last size the
+            # drag asked for: the frame unchanged over a few looks says so.
             return f[0] if stays(lambda: self.frames() == f, 0.3) else None
 
-        grown = wait_until(grown_and_still, 3.0, "the window to grow")
+        grown = wait_until(grown_and_still, "the window to grow")
         self.assertEqual((grown[0], grown[2]), (frame[0], frame[2]), "the window moved sideways or changed its width")
         new_bottom = grown[1] + grown[3] - below
         try:
-            wait_until(lambda: self.shot((main.client[0], new_bottom - band, width, band)) == bottom_row, 2.0,
+            wait_until(lambda: self.shot((main.client[0], new_bottom - band, width, band)) == bottom_row,
                        "the bottom row at the window's new bottom")
         except Timeout:
             now = self.shot((main.client[0], new_bottom - band - 10, width, band + 20))
             near = {dy: now.crop(0, 10 + dy, width, band).differs(bottom_row) for dy in range(-10, 11)}
             self.fail(f"the bottom row is not at the window's new bottom ({new_bottom}, frame {grown}); "
                       f"pixels differing, by rows off: {near}")
-        main = Shown(grown, (main.client[0], grown[1] + main.client[1] - frame[1]), main.scale)
+        main = Shown(self.x.capture, grown, (main.client[0], grown[1] + main.client[1] - frame[1]), main.scale)
 
         # The close button: the rightmost mark in the title bar, found from
         # the pixels.
@@ -409,14 +390,16 @@ class Seat(SeatTest):
         self.assertLess(right - left, 40, "the rightmost mark is wider than a button")
         # Qt's decoration may take a press that arrives with the pointer as
         # one that began elsewhere; a player whose click did nothing clicks
-        # again, and so does the test, up to three times.
+        # again, and so does the test, up to three times. (A second click
+        # on a window already on its way out lands on the desktop, so the
+        # wait before it need not be long.)
         where = (strip[0] + (left + right) // 2, strip[1] + (rows[0] + rows[-1]) // 2)
         for _ in range(3):
             self.server.xdotool("mousemove", *where)
             self.click(*where)
             if self.program.wait_exit(1.0) is not None:
                 break
-        self.assert_exits_0("the close button", 2.0)
+        self.assert_exits_0("the close button")
         self.check_stderr()
 
 
@@ -464,38 +447,45 @@ class Dense(SeatTest):
         main = self.wait_ready()
         self.click(*main.at(*centre(L.START)))
 
-        # Vehicle 1 of level 1, wholly on the field: its pixels are its 2x
-        # picture's, not the design size's picture enlarged.
-        picture = read_bmp(os.path.join(SOURCE, "assets", "imgPix2@2x.bmp"))
-        self.assertEqual((picture.width, picture.height), (2 * L.VEHICLE_1_SIZE[0], 2 * L.VEHICLE_1_SIZE[1]))
-        l, t, r, b = picture.bbox_not(WHITE)
-        inner = picture.crop(l, t, r - l + 1, b - t + 1)
-        field = main.rect(L.FIELD)
+        # Vehicle 1 of level 1, judged on the first picture of the field
+        # that shows it, wherever the random walk has it: the part on the
+        # field must be the matching part of its 2x picture, pixel for
+        # pixel, not the design size's picture enlarged.
+        drawn = picture("imgPix2", 2)
+        self.assertEqual((drawn.width, drawn.height), (2 * L.VEHICLE_1_SIZE[0], 2 * L.VEHICLE_1_SIZE[1]))
+        judged = []
 
-        def wholly_on_field():
-            v = self.field_vehicle(main)
-            return v if v and v[0] > field[0] and v[1] > field[1] and v[0] + v[2] < field[0] + field[2] \
-                and v[1] + v[3] < field[1] + field[3] else None
-
-        def as_drawn():
-            v = wholly_on_field()
-            if v is None or (v[2], v[3]) != (inner.width, inner.height):
+        def vehicle_shown():
+            found = main.vehicle_against(drawn)
+            if found is None:
                 return None
-            shown = self.shot(v)
-            # Not caught mid-move: the same pixels, and the vehicle still there.
-            return shown if shown.rgb == self.shot(v).rgb and wholly_on_field() == v else None
+            judged.append(found)
+            # weston may be caught between two parts of one repaint: a
+            # picture of the field whose parts disagree is no judge, and the
+            # next one is taken. A vehicle drawn wrong differs in every one.
+            return found if found[1] == found[2] else None
 
-        # The random walk can keep the vehicle against the field's edge for
-        # a while, and a still frame is rarer under some compositors: on
-        # Debian 13's weston this took from 0.1 s to 16 s in twelve runs.
-        shown = wait_until(as_drawn, 30.0, f"the vehicle wholly on the field, {inner.width}x{inner.height}")
-        self.assertEqual(shown.differs(inner), 0, "the vehicle is not drawn from its 2x picture")
+        try:
+            where, shown, _ = wait_until(vehicle_shown, "vehicle 1 on the field, drawn from its 2x picture")
+        except Timeout:
+            self.assertTrue(judged, "vehicle 1 never showed on the field")
+            where, shown, expected = judged[-1]
+            self.keep("vehicle-shown", shown)
+            self.keep("vehicle-expected", expected)
+            self.fail(f"vehicle 1 at {where} is not drawn from its 2x picture in any of {len(judged)} looks: "
+                      + (f"{shown.differs(expected)} pixels differ" if (shown.width, shown.height)
+                         == (expected.width, expected.height) else f"{shown} against {expected}"))
+        print(f"vehicle 1 judged at {where} on look {len(judged)}", file=sys.stderr)
+        # Most of the picture was judged: a field edge cuts off at most the
+        # part the walk lets pass over a band.
+        self.assertGreater(where[2] * 2, drawn.width, f"too little of vehicle 1 on the field: {where}")
+        self.assertGreater(where[3] * 2, drawn.height, f"too little of vehicle 1 on the field: {where}")
 
         # Over the vehicle the pointer is the cross-hair, drawn for the
         # output's density: 64 pixels a side at scale 2, its hot spot in the
         # middle (16, 16 in the surface's scaled pixels).
         def cross_hair():
-            v = self.field_vehicle(main)
+            v = main.field_vehicle()
             if v:
                 self.server.xdotool("mousemove", v[0] + v[2] // 2, v[1] + v[3] // 2)
             # The cross-hair's hot spot is its middle; an arrow's (from a
@@ -503,7 +493,7 @@ class Dense(SeatTest):
             found = [c for c in cursors(self.program.stderr()) if 2 * c[3] * c[2] == c[0] and 2 * c[4] * c[2] == c[1]]
             return found[-1] if found else None
 
-        cursor = wait_until(cross_hair, 4.0, "a pointer image with its hot spot in the middle")
+        cursor = wait_until(cross_hair, "a pointer image with its hot spot in the middle")
         self.assertEqual(cursor, (64, 64, 2, 16, 16), "the cross-hair: buffer width, height, scale, hot spot")
         # Nothing but the protocol log on stderr.
         self.check_stderr(ignoring=PROTOCOL_LINE)

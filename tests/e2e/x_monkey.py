@@ -53,22 +53,24 @@ from harness.case import E2ETest, e2e_main, settings  # noqa: E402
 from harness.display import XServer  # noqa: E402
 from harness.looks import centre  # noqa: E402
 from harness.program import Program  # noqa: E402
-from harness.waits import Timeout, wait_until  # noqa: E402
+from harness.waits import DEADLINE_S, LATE_S, Timeout, wait_until  # noqa: E402
 from harness.x11 import SCREEN_H, SCREEN_W, Image, MapChange, RootWatch, Window  # noqa: E402
 
 DEFAULT_SECONDS = 60.0
-PING_TIMEOUT_S = 3.0
+# A program that answers no ping for this long is stuck.
+PING_TIMEOUT_S = DEADLINE_S
 # A box answered so that it must go is given this long to go.
-BOX_CLOSE_S = 3.0
-# The next box of a chain (a refusal after a refusal) follows its
-# predecessor at once; this long without one ends the chain.
-CHAIN_SETTLE_S = 0.3
+BOX_CLOSE_S = DEADLINE_S
 # One input raises at most five boxes in a row: level 6 to level 2 refused.
 MAX_CHAIN = 5
 # Lines of history a failure prints: the last 30 inputs or so, with the boxes.
 HISTORY = 40
-# How long a program may take to end after the input that ends it.
-ENDING_S = 1.5
+# How long a program may take to end after the input that ends it: a button
+# worked by a key clicks itself a tenth of a second later, from a timer that
+# a busy machine runs late, and the program answers pings until then. The
+# input it ends after is the one blamed unless such an input came this
+# shortly before.
+ENDING_S = 0.5 + LATE_S
 
 KEYS_ANYWHERE = ["Tab", "shift+Tab", "Left", "Right", "Up", "Down", "Home", "End", "Prior", "Next", "Escape"]
 ACTIVATING_KEYS = ["space", "Return", "KP_Enter"]
@@ -178,8 +180,8 @@ class MonkeyRun:
             self.look()
             if not self.program.running():
                 self.fail(f"the program ended during start-up, status {self.program.wait_exit(1)}")
-            if time.monotonic() - self.program.started > 10.0:
-                self.fail("no main window 10 s after start")
+            if time.monotonic() - self.program.started > DEADLINE_S:
+                self.fail(f"no main window {DEADLINE_S:g} s after start")
             splash = next((w for w, name in self.up.items() if name == ""), None)
             if splash is not None and time.monotonic() - last_ping > 0.5:
                 self.ping(splash)
@@ -191,7 +193,7 @@ class MonkeyRun:
         """The program has gone: fine if the action may have ended it, with
         status 0 and nothing on stderr. A program on its way out may still
         answer a ping, so an input that may end it counts for a moment after."""
-        status = self.program.wait_exit(2.0)
+        status = self.program.wait_exit(DEADLINE_S)
         if status is None:
             self.fail(f"the program stopped answering after '{action.what}' but did not end")
         if not action.may_end and self.may_end is not None and time.monotonic() - self.may_end[1] < ENDING_S:
@@ -208,7 +210,7 @@ class MonkeyRun:
         self.main = None
         self.may_end = None
         # Its windows are gone; read their unmapping now.
-        deadline = time.monotonic() + 2.0
+        deadline = time.monotonic() + DEADLINE_S
         while self.up and time.monotonic() < deadline:
             self.look()
             time.sleep(0.02)
@@ -231,8 +233,8 @@ class MonkeyRun:
         else:
             action = self.request_close_main()
         self.stats["actions"] += 1
-        if self.program.wait_exit(3.0) is None:
-            self.fail(f"the last program still runs 3 s after '{action.what}'")
+        if self.program.wait_exit(DEADLINE_S) is None:
+            self.fail(f"the last program still runs {DEADLINE_S:g} s after '{action.what}'")
         self.program_ended(action)
 
     # -- looking --------------------------------------------------------------
@@ -339,8 +341,10 @@ class MonkeyRun:
             last[0] = im
             return im if same else None
 
+        # Given up on early, and on purpose: a box not painted by then has
+        # its OK clicked where it usually is, and need not go.
         try:
-            return wait_until(settled, 1.0, "the box to be painted", interval=0.05)
+            return wait_until(settled, "the box to be painted", interval=0.05, timeout=1.0)
         except Timeout:
             return None
 
@@ -633,13 +637,13 @@ class MonkeyRun:
         self.stats["answered"] += 1
 
     def settle(self) -> bool:
-        """Waits a moment for the next box of a chain; True if one came."""
-        deadline = time.monotonic() + CHAIN_SETTLE_S
-        while time.monotonic() < deadline:
-            if self.box() is not None:
-                return True
-            time.sleep(0.01)
-        return False
+        """Whether the next box of a chain (a refusal after a refusal) came.
+        It maps as the answer to the last one is handled, so once the
+        program has answered pings sent after the answer, it is there or
+        never comes."""
+        if self.program is not None and self.main is not None and self.program.running():
+            self.watch.settled(self.main.id, PING_TIMEOUT_S)
+        return self.box() is not None
 
     # -- the loop ---------------------------------------------------------------
 

@@ -16,7 +16,8 @@ from typing import Callable, Optional
 from . import layout as L
 from .case import E2ETest
 from .display import XServer, end_group
-from .waits import wait_until
+from .waits import DEADLINE_S, wait_until
+from .x11 import RootWatch
 
 BUS_LAUNCHERS = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
 
@@ -52,7 +53,7 @@ class SessionBus:
 
     def _read_address(self) -> str:
         line = b""
-        deadline = time.monotonic() + 10
+        deadline = time.monotonic() + DEADLINE_S
         fd = self.daemon.stdout.fileno()
         while not line.endswith(b"\n"):
             if time.monotonic() > deadline or self.daemon.poll() is not None:
@@ -85,7 +86,7 @@ class Buses(SessionBus):
             self.launcher = subprocess.Popen([launcher, "--launch-immediately"], env=self.env,
                                              stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                              stderr=subprocess.DEVNULL, process_group=self.pgid)
-            wait_until(self._a11y_bus_up, 10.0, "the accessibility bus")
+            wait_until(self._a11y_bus_up, "the accessibility bus")
         except BaseException:
             self.stop()
             raise
@@ -146,7 +147,7 @@ class Client:
                            pyatspi.ROLE_APPLICATION: "application"}
         self.Error = GLib.Error  # what a call on an object gone meanwhile raises
         self.context = GLib.MainContext.default()
-        self.desktop = wait_until(self._desktop, 10.0, "the accessibility registry")
+        self.desktop = wait_until(self._desktop, "the accessibility registry")
         self.events: list[tuple[str, str, str, int, str]] = []
         for kind in EVENTS:
             pyatspi.Registry.registerEventListener(self._heard, kind)
@@ -246,7 +247,7 @@ class AccessibleLooks:
 
     client: Client
 
-    def wait(self, condition: Callable, timeout: float, what: str):
+    def wait(self, condition: Callable, what: str):
         """Polls, taking in events between looks; an object that vanishes
         while being read counts as not there yet."""
         def look():
@@ -255,7 +256,7 @@ class AccessibleLooks:
                 return condition()
             except self.client.Error:
                 return None
-        return wait_until(look, timeout, what)
+        return wait_until(look, what)
 
     def app(self):
         for a in self.client.desktop:
@@ -300,11 +301,35 @@ class AccessibleLooks:
         """The main window past the start-up mix phase: the game has said
         "Ready", the covers are gone and Start can be pressed. (Watching for
         the covers' one second instead would miss it on a busy machine.)"""
-        frame = self.wait(self.main_frame, 8.0, "the main window in the accessible tree")
+        frame = self.wait(self.main_frame, "the main window in the accessible tree")
         self.wait(lambda: "Ready" in self.client.said() and self.child(frame, "label", "Loading...") is None
                   and "sensitive" in self.client.states(self.child(frame, "push button", "Start")),
-                  5.0, "'Ready', the covers gone and Start enabled")
+                  "'Ready', the covers gone and Start enabled")
         return frame
+
+    def settled(self, a) -> None:
+        """Asks the program about `a` (one of its objects) twice and takes in
+        the events that came before the answers. The program answers from
+        its event loop, after whatever an earlier request left queued there
+        (a Press, a value set): that has run, and what it changed has been
+        heard. What a test must show does not happen has then had its
+        chance."""
+        for _ in range(2):
+            self.client.extents(a)
+        self.client.pump()
+
+    def wait_moves(self, vehicle, moves: int = 10) -> None:
+        """Waits until `vehicle` has been seen in `moves` new places: the
+        game's timers have run that many ticks since."""
+        places = [self.client.extents(vehicle)]
+
+        def moved_on() -> bool:
+            place = self.client.extents(vehicle)
+            if place != places[-1]:
+                places.append(place)
+            return len(places) > moves
+
+        self.wait(moved_on, f"the vehicle to move {moves} times")
 
     def report_tree(self) -> None:
         """For a failure: the program's accessible tree."""
@@ -333,7 +358,16 @@ class AccessibleX11Test(E2ETest, AccessibleLooks):
         programs said is forgotten."""
         self.client.pump()
         self.client.events.clear()
+        self.watch = self.start(RootWatch(self.server.display))
         self.start_program(self.server, dict(self.buses.program_env(), **(extra_env or {})))
+
+    def x_settled(self) -> None:
+        """Waits until the program has handled the X input sent so far and
+        shown what it changed (RootWatch.settled)."""
+        main = wait_until(lambda: next((w for w in self.server.x.mapped()
+                                        if w.name == L.TITLE and (w.width, w.height) == L.MAIN_SIZE), None),
+                          "the main window on X")
+        self.assertTrue(self.watch.settled(main.id, DEADLINE_S), f"no answer to a ping within {DEADLINE_S:g} s")
 
     def report_more(self, stem: str) -> None:
         self.report_tree()

@@ -20,6 +20,8 @@ import unittest
 from typing import Optional
 
 from .program import Program
+from .report import print_picture
+from .waits import DEADLINE_S, longest
 from .x11 import Image
 
 # The exit status of a script whose tests were skipped (in part or in
@@ -130,9 +132,9 @@ class E2ETest(unittest.TestCase):
             text = "\n".join(line for line in text.splitlines() if not re.match(ignoring, line))
         self.assertEqual(text, "", "the program wrote to stderr" + (f" ({when})" if when else ""))
 
-    def assert_exits_0(self, how: str, timeout: float) -> None:
-        status = self.program.wait_exit(timeout)
-        self.assertIsNotNone(status, f"still running {timeout:g} s after {how}")
+    def assert_exits_0(self, how: str) -> None:
+        status = self.program.wait_exit(DEADLINE_S)
+        self.assertIsNotNone(status, f"still running {DEADLINE_S:g} s after {how}")
         self.assertEqual(status, 0, f"exit status after {how}")
 
     # -- a failure's report ---------------------------------------------
@@ -153,7 +155,10 @@ class E2ETest(unittest.TestCase):
             image.save_png(paths[-1])
         if paths:
             print("pictures kept:\n  " + "\n  ".join(paths), file=sys.stderr)
+            for path, (_, image) in zip(paths, self._kept):
+                print_picture(os.path.basename(path)[:-len(".png")], image)
         self.report_more(stem)
+        print(f"-- end of what {self.id()} left", file=sys.stderr, flush=True)
 
 
 def e2e_main(module, doc: str, options: tuple[str, ...] = (), flags: tuple[str, ...] = ()) -> int:
@@ -193,6 +198,8 @@ def e2e_main(module, doc: str, options: tuple[str, ...] = (), flags: tuple[str, 
     r = program.result
     failed = len(r.failures) + len(r.errors) + len(r.unexpectedSuccesses)
     print(f"e2e: {r.testsRun - failed - len(r.skipped)} passed, {failed} failed, {len(r.skipped)} skipped")
+    took, what = longest()
+    print(f"e2e: the longest wait took {took:.2f} s: {what}" if what else "e2e: no waits")
     if not r.wasSuccessful() or r.testsRun == 0:
         return 1
     if r.skipped:

@@ -37,7 +37,8 @@ import tempfile
 import time
 from typing import Optional
 
-from .waits import wait_until
+from .report import print_picture
+from .waits import DEADLINE_S, wait_until
 from .x11 import SCREEN_H, SCREEN_W, XConnection
 
 
@@ -95,7 +96,7 @@ class XServer:
                                      preexec_fn=die_with_parent)
         os.close(write_fd)
         number = b""
-        deadline = time.monotonic() + 10
+        deadline = time.monotonic() + DEADLINE_S
         try:
             while not number.endswith(b"\n"):
                 if time.monotonic() > deadline or self.proc.poll() is not None:
@@ -120,9 +121,11 @@ class XServer:
     def report(self, stem: str) -> None:
         """What a failure leaves: the whole screen, and its windows."""
         try:
-            self.x.capture(0, 0, self.width, self.height).save_png(f"{stem}-screen.png")
+            screen = self.x.capture(0, 0, self.width, self.height)
+            screen.save_png(f"{stem}-screen.png")
             print(f"screenshot: {stem}-screen.png", file=sys.stderr)
             print("windows:\n  " + "\n  ".join(map(str, self.x.top_levels())), file=sys.stderr)
+            print_picture(f"{os.path.basename(stem)}-screen", screen)
         except Exception as e:  # the server itself may be what failed
             print(f"no screenshot of {self.display}: {e}", file=sys.stderr)
 
@@ -214,13 +217,13 @@ class Weston:
         self.proc = subprocess.Popen(args, env=env, stdin=subprocess.DEVNULL, stdout=self._log,
                                      stderr=subprocess.STDOUT, start_new_session=True, preexec_fn=die_with_parent)
         try:
-            wait_until(lambda: os.path.exists(self.socket) or self.proc.poll() is not None, 10.0,
+            wait_until(lambda: os.path.exists(self.socket) or self.proc.poll() is not None,
                        "weston's socket")
             if self.proc.poll() is not None:
                 raise RuntimeError(f"weston did not start:\n{self.log()}")
             if x is not None:
                 # Its output shows: the X screen is the desktop's grey.
-                wait_until(lambda: x.x.capture(0, 0, 64, 64).fraction(lambda p: p == BACKGROUND) > 0.9, 10.0,
+                wait_until(lambda: x.x.capture(0, 0, 64, 64).fraction(lambda p: p == BACKGROUND) > 0.9,
                            "weston's desktop on the X screen")
         except BaseException:
             self.stop()
@@ -245,7 +248,7 @@ class Weston:
         shutil.rmtree(self.dir, ignore_errors=True)
 
     def report(self, stem: str) -> None:
-        print(f"weston's log:\n{self.log()[-3000:]}", file=sys.stderr)
+        print(f"weston's log:\n{self.log()[-20000:]}", file=sys.stderr)
 
 
 # --------------------------------------------------------------------------

@@ -71,5 +71,8 @@ class Program:
         shutil.rmtree(self.runtime_dir, ignore_errors=True)
 
     def report(self, stem: str) -> None:
-        print(f"{os.path.basename(self.binary)} (pid {self.proc.pid}) stderr:\n{self.stderr()[-3000:]}",
-              file=sys.stderr)
+        text = self.stderr()
+        cut = f"(the last 20000 of {len(text)} characters)\n" if len(text) > 20000 else ""
+        print(f"-----BEGIN STDERR of {os.path.basename(self.binary)} (pid {self.proc.pid})-----\n{cut}"
+              f"{text[-20000:]}{'' if text.endswith(chr(10)) or not text else chr(10)}"
+              f"-----END STDERR of {os.path.basename(self.binary)}-----", file=sys.stderr, flush=True)

@@ -91,17 +91,35 @@ class Image:
     def __repr__(self) -> str:
         return f"<Image {self.width}x{self.height} crc {zlib.crc32(self.rgb):08x}>"
 
-    def save_png(self, path: str) -> None:
+    def png(self) -> bytes:
         raw = b"".join(b"\x00" + self.row(y) for y in range(self.height))
 
         def chunk(kind: bytes, data: bytes) -> bytes:
             return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
 
+        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0))
+                + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+    def save_png(self, path: str) -> None:
         with open(path, "wb") as f:
-            f.write(b"\x89PNG\r\n\x1a\n")
-            f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)))
-            f.write(chunk(b"IDAT", zlib.compress(raw, 6)))
-            f.write(chunk(b"IEND", b""))
+            f.write(self.png())
+
+    def halved(self) -> "Image":
+        """Half the width and height, each pixel the mean of the four it
+        stands for."""
+        w, h = max(1, self.width // 2), max(1, self.height // 2)
+        if self.width < 2 or self.height < 2:
+            return self.crop(0, 0, w, h)
+        src, out = self.rgb, bytearray(w * h * 3)
+        stride = self.width * 3
+        for y in range(h):
+            a, b = 2 * y * stride, (2 * y + 1) * stride
+            for x in range(w):
+                i = 6 * x
+                for c in range(3):
+                    out[(y * w + x) * 3 + c] = (src[a + i + c] + src[a + i + 3 + c] + src[b + i + c]
+                                                + src[b + i + 3 + c] + 2) // 4
+        return Image(w, h, bytes(out))
 
 
 def is_black(p: tuple[int, int, int]) -> bool:
@@ -471,6 +489,14 @@ class RootWatch:
         self._read()
         out, self.changes = self.changes, []
         return out
+
+    def settled(self, window: int, timeout: float, pings: int = 2) -> bool:
+        """Whether the window's client, within `timeout`, answered `pings`
+        pings in a row. It answers from its event loop in the order things
+        came: after the first answer it has handled all input sent before
+        the ping, and after the second it has also put on the screen what
+        that input changed (a repaint waits for the loop's next turn)."""
+        return all(self.ping(window, timeout) is not None for _ in range(pings))
 
     def ping(self, window: int, timeout: float) -> Optional[float]:
         """Seconds until the window's client answered a _NET_WM_PING, or None
