@@ -117,6 +117,16 @@ void FormWidget::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     if (form_)
         form_->client_resized(float(e->size().width()) * kTwipsPerPixel, float(e->size().height()) * kTwipsPerPixel);
+    if (isRightToLeft() && e->size().width() != e->oldSize().width()) place_controls();
+}
+
+// Laid out right to left, the controls keep their distance from the right
+// edge: a new width, or a new direction, moves every one of them but those
+// on the field.
+void FormWidget::place_controls() {
+    if (!form_) return;
+    for (const auto& c : form_->controls())
+        if (ControlView* view = c->view()) view->sync(Aspect::Geometry);
 }
 
 // A window not yet on screen is in no assistive technology's tree, so a
@@ -124,7 +134,13 @@ void FormWidget::resizeEvent(QResizeEvent* e) {
 // same, and its first word to assistive technology connects to the session
 // bus and waits for the answer: a window designed disabled, the splash,
 // would show tens of milliseconds later for it.
+// A new layout direction (the application's, which the widgets follow)
+// mirrors the window, or takes the mirror back.
 void FormWidget::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LayoutDirectionChange) {
+        place_controls();
+        update();
+    }
     if (e->type() == QEvent::EnabledChange && !testAttribute(Qt::WA_WState_Created)) {
         update();
         return;
