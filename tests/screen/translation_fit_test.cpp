@@ -91,14 +91,23 @@ int beyond(const QRect& ink, const QRect& room) {
                      ink.bottom() - room.bottom()});
 }
 
+// The direction the installed language lays the windows out in: a
+// right-to-left language is measured in the mirrored window.
+Qt::LayoutDirection g_direction = Qt::LeftToRight;
+
+// Where the window shows a control, in the direction measured.
+QRect place(const rf::Control& c) { return rf::to_window_rect(c, g_direction, rf::to_px(c.form().client_width())); }
+
 void check_text(const rf::Form& form, const rf::Control& c, const QString& text, qreal s, std::vector<Misfit>& out,
                 qreal from_x = -1e9) {
     const rf::ControlRow& row = c.design();
     const bool button = row.kind == rf::Kind::Button;
+    const bool rtl = g_direction == Qt::RightToLeft;
     int flags = button ? int(Qt::AlignCenter | Qt::TextShowMnemonic)
+                : rtl  ? int(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextForceRightToLeft)
                        : int(Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight);
     if (row.flags & rf::kWordWrap) flags |= Qt::TextWordWrap;
-    const QRect rect = rf::to_px_rect(c);
+    const QRect rect = place(c);
     const QRect drawn = ink(rf::to_qfont(row.font), rect, flags, text, s, from_x);
     if (drawn.isEmpty()) return;
     // Buttons keep a few pixels of frame on each side.
@@ -109,7 +118,7 @@ void check_text(const rf::Form& form, const rf::Control& c, const QString& text,
     for (const auto& other : form.controls()) {
         if (other.get() == &c) break;
         if (other->kind() == rf::Kind::Timer || (other->design().flags & rf::kHidden)) continue;
-        const QRect under = drawn.intersected(device(rf::to_px_rect(*other), s));
+        const QRect under = drawn.intersected(device(place(*other), s));
         if (!under.isEmpty()) out.push_back({c.name(), text.toStdString(), "under " + other->name(), under.width()});
     }
 }
@@ -136,11 +145,14 @@ std::vector<Misfit> misfits() {
                 // The words as translated; the mark where the design's English
                 // caption puts it: that caption past the blanks before the mark.
                 check_text(form, *c, QString::fromStdString(caption.substr(0, rf::pinned_tail_start(caption))), s, out);
+                // Right to left the mark is the English one's mirror image,
+                // which the mirrored window's screen test holds.
+                if (g_direction == Qt::RightToLeft) continue;
                 const std::string_view english = c->design().caption;
                 const QFontMetricsF m(rf::to_qfont(c->design().font));
                 const QString whole = QString::fromUtf8(english.data(), qsizetype(english.size()));
                 const qreal mark = m.horizontalAdvance(whole.left(qsizetype(english.find_last_of(' ') + 1)));
-                check_text(form, *c, whole, s, out, rf::to_px_rect(*c).left() + mark - 0.5);
+                check_text(form, *c, whole, s, out, place(*c).left() + mark - 0.5);
             } else {
                 check_text(form, *c, QString::fromStdString(caption), s, out);
             }
@@ -198,12 +210,14 @@ TEST(TranslationFit, TheDesignsFontsMapToInstalledFaces) {
 
 TEST(TranslationFit, EveryTextFitsInEveryLanguage) {
     const QStringList languages = rf::game_languages();
-    EXPECT_EQ(languages, (QStringList{"de", "es", "fr", "it", "nl", "pl", "pt_BR", "ru"}));
+    EXPECT_EQ(languages, (QStringList{"ar", "de", "es", "fa", "fr", "he", "it", "nl", "pl", "pt_BR", "ru"}));
     EXPECT_EQ(describe("en", misfits()), "");
     for (const QString& language : languages) {
         rf::PlayerLanguage player({language});
         ASSERT_EQ(player.translations().language(), language);
+        g_direction = player.translations().right_to_left() ? Qt::RightToLeft : Qt::LeftToRight;
         EXPECT_EQ(describe(language.toStdString(), misfits()), "");
+        g_direction = Qt::LeftToRight;
     }
 }
 
