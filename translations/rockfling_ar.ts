@@ -120,7 +120,7 @@ Rockfling، لعبة أركيد: انقر على الترام والقطارات
     <message>
         <source>v 2.3 by rockfling.example</source>
         <extracomment>The splash&apos;s version line, 137 pixels at 1x: translate &quot;by&quot; only.</extracomment>
-        <translation>v 2.3 من rockfling.example</translation>
+        <translation>v 2.3 لـ rockfling.example</translation>
     </message>
 </context>
 <context>

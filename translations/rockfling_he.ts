@@ -116,7 +116,7 @@ Rockfling, משחק ארקייד: יש ללחוץ על החשמליות והרכ
     <message>
         <source>v 2.3 by rockfling.example</source>
         <extracomment>The splash&apos;s version line, 137 pixels at 1x: translate &quot;by&quot; only.</extracomment>
-        <translation>v 2.3 מאת rockfling.example</translation>
+        <translation>v 2.3 מ־rockfling.example</translation>
     </message>
 </context>
 <context>

@@ -134,10 +134,10 @@ void FormWidget::place_controls() {
 // same, and its first word to assistive technology connects to the session
 // bus and waits for the answer: a window designed disabled, the splash,
 // would show tens of milliseconds later for it.
-// A new layout direction (the application's, which the widgets follow)
-// mirrors the window, or takes the mirror back.
 void FormWidget::changeEvent(QEvent* e) {
     if (e->type() == QEvent::LayoutDirectionChange) {
+        // The application's new direction, which the window follows,
+        // mirrors it or takes the mirror back.
         place_controls();
         update();
     }

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -160,6 +161,17 @@ TEST_F(Mirrored, TheLevelBarsValuesGrowLeftwardsUnderTheirDigits) {
         EXPECT_LT(thumb, last_centre) << "the thumb moves leftwards";
         last_centre = thumb;
     }
+
+    // Dragged to the left end, the thumb takes the highest level.
+    act([&] { w().hsbSpeed.set_value(1); });
+    QWindow* handle = window()->windowHandle();
+    const QPoint from = b->mapTo(window(), bar_part(QStyle::SC_ScrollBarSlider).center());
+    const QPoint to = b->mapTo(window(), QPoint(1, from.y() - b->y()));
+    QTest::mousePress(handle, Qt::LeftButton, {}, from);
+    QTest::mouseMove(handle, from - QPoint(10, 0));
+    QTest::mouseMove(handle, to);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
+    EXPECT_EQ(w().hsbSpeed.value(), 6);
 }
 
 // Keys keep their meaning on a mirrored bar, as on Qt's own: the game's bar
@@ -185,7 +197,6 @@ TEST_F(Mirrored, TheArrowKeysStepTheBarAsQtsOwnMirroredBarDoes) {
 
 TEST_F(Mirrored, CaptionsStartAtTheRightEdgeAndTheSlashStandsBetweenTargetAndCount) {
     const QImage now = shot();
-    if (qEnvironmentVariableIsSet("RF_SHOT")) now.save(qEnvironmentVariable("RF_SHOT"));
     // The ink of a label: its leftmost and rightmost columns (device pixels).
     auto ink = [&](const rf::Control& c, const QRect& skip1 = {}, const QRect& skip2 = {}) {
         const QRect r = device_rect(c);

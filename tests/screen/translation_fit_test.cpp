@@ -2,11 +2,12 @@
 // was started with (the screen tests run at 1x, 1.5x and 2x): each caption,
 // drawn as its control draws it in the font the control uses, leaves ink
 // only inside its control (a button keeps a few pixels of frame clear) and
-// none under a control drawn above it; the counts play writes (hits and
-// targets up to the largest target of the level table) fit their labels
-// too; each message box fits a 1024 x 768 screen. A failure names the
-// language, the control, the text and the overflow in pixels. The designs'
-// fonts are mapped onto faces Debian ships, and those must be installed.
+// none under a control drawn above it (a right-to-left language measured in
+// the mirrored window); the counts play writes (hits and targets up to the
+// largest target of the level table) fit their labels too; each message box
+// fits a 1024 x 768 screen. A failure names the language, the control, the
+// text and the overflow in pixels. The designs' fonts are mapped onto faces
+// Debian ships, and those must be installed.
 #include <gtest/gtest.h>
 
 #include <QApplication>
