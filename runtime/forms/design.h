@@ -37,6 +37,9 @@ enum Flag : unsigned {
     // before the blanks are translated, and the mark stays where the
     // design's English caption puts it, however long the translation.
     kPinnedTail = 1u << 6,
+    // On the field, where places are physical: a window laid out right to
+    // left leaves it where it is (a vehicle walks the same walk).
+    kPhysical = 1u << 7,
 };
 
 struct ControlRow {
@@ -57,6 +60,11 @@ struct ControlRow {
     // and buttons without either go by their own caption.
     std::string_view labelled_by = {};
     std::string_view accessible_name = {};
+    // Controls that name the same cluster keep their arrangement when the
+    // window is laid out right to left: the cluster's box is mirrored as
+    // one and each keeps its place inside it (a compass's arrows point
+    // where a vehicle heads, on a screen that is not mirrored).
+    std::string_view cluster = {};
 };
 
 enum class Frame {

@@ -14,7 +14,7 @@ ButtonWidget::ButtonWidget(QWidget* parent, Button& c) : QPushButton(parent), co
     setFocusPolicy(c.design().tab_index >= 0 ? Qt::StrongFocus : Qt::NoFocus);
     show_caption();
     setEnabled(c.enabled());
-    setGeometry(to_px_rect(c));
+    setGeometry(to_window_rect(c, *parent));
     setVisible(c.visible());
     QObject::connect(this, &QPushButton::clicked, this, [this] {
         Button& b = control_;
@@ -24,7 +24,7 @@ ButtonWidget::ButtonWidget(QWidget* parent, Button& c) : QPushButton(parent), co
 
 void ButtonWidget::sync(Aspect what) {
     switch (what) {
-        case Aspect::Geometry: setGeometry(to_px_rect(control_)); break;
+        case Aspect::Geometry: setGeometry(to_window_rect(control_, *parentWidget())); break;
         case Aspect::Visible:
             setVisible(control_.visible());
             show_caption();

@@ -1,6 +1,10 @@
 #include "runtime/qt/convert.h"
 
+#include <QStyle>
 #include <algorithm>
+#include <memory>
+
+#include "runtime/forms/form.h"
 
 namespace rf {
 
@@ -27,6 +31,18 @@ QFont to_qfont(const Font& f) {
 
 QRect to_px_rect(const Control& c) {
     return QRect(to_px(c.left()), to_px(c.top()), std::max(0, to_px(c.width())), std::max(0, to_px(c.height())));
+}
+
+QRect to_window_rect(const Control& c, Qt::LayoutDirection direction, int window_width) {
+    const QRect r = to_px_rect(c);
+    const ControlRow& row = c.design();
+    if (direction != Qt::RightToLeft || (row.flags & kPhysical)) return r;
+    const QRect window(0, 0, window_width, 1);
+    if (row.cluster.empty()) return QStyle::visualRect(direction, window, r);
+    QRect box;
+    for (const std::unique_ptr<Control>& other : c.form().controls())
+        if (other->design().cluster == row.cluster) box |= to_px_rect(*other);
+    return r.translated(QStyle::visualRect(direction, window, box).left() - box.left(), 0);
 }
 
 }  // namespace rf

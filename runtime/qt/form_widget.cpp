@@ -117,6 +117,16 @@ void FormWidget::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     if (form_)
         form_->client_resized(float(e->size().width()) * kTwipsPerPixel, float(e->size().height()) * kTwipsPerPixel);
+    if (isRightToLeft() && e->size().width() != e->oldSize().width()) place_controls();
+}
+
+// Laid out right to left, the controls keep their distance from the right
+// edge: a new width, or a new direction, moves every one of them but those
+// on the field.
+void FormWidget::place_controls() {
+    if (!form_) return;
+    for (const auto& c : form_->controls())
+        if (ControlView* view = c->view()) view->sync(Aspect::Geometry);
 }
 
 // A window not yet on screen is in no assistive technology's tree, so a
@@ -125,6 +135,12 @@ void FormWidget::resizeEvent(QResizeEvent* e) {
 // bus and waits for the answer: a window designed disabled, the splash,
 // would show tens of milliseconds later for it.
 void FormWidget::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LayoutDirectionChange) {
+        // The application's new direction, which the window follows,
+        // mirrors it or takes the mirror back.
+        place_controls();
+        update();
+    }
     if (e->type() == QEvent::EnabledChange && !testAttribute(Qt::WA_WState_Created)) {
         update();
         return;

@@ -96,6 +96,7 @@ protected:
 
 private:
     PaintedControl* painted_at(QPoint p) const;
+    void place_controls();
     void update_pointer();
 
     Form* form_;

@@ -9,7 +9,7 @@ namespace rf {
 PaintedView::PaintedView(FormWidget& window, Control& c)
     : window_(window),
       control_(c),
-      rect_(to_px_rect(c)),
+      rect_(to_window_rect(c, window)),
       shown_(c.visible()),
       decorative_((c.design().flags & kDecorative) != 0) {}
 
@@ -19,7 +19,7 @@ PaintedView::~PaintedView() { forget_accessible(); }
 void PaintedView::sync(Aspect what) {
     switch (what) {
         case Aspect::Geometry: {
-            const QRect now = to_px_rect(control_);
+            const QRect now = to_window_rect(control_, window_);
             if (now == rect_) return;
             const QRect old = std::exchange(rect_, now);
             if (!shown_) return;

@@ -22,15 +22,22 @@ QRect ScrollBarStyle::subControlRect(ComplexControl cc, const QStyleOptionComple
     const int travel = groove.width() - side;
     const int at = sliderPositionFromValue(bar->minimum, bar->maximum, bar->sliderPosition, travel, bar->upsideDown);
     const QRect thumb(groove.left() + at, r.top(), side, r.height());
+    // Laid out left to right; a bar laid out right to left is its mirror
+    // image, its values growing leftwards, as Qt's own styles draw it (and
+    // as QScrollBar reads a press or a drag).
+    QRect part;
     switch (sc) {
-        case SC_ScrollBarSubLine: return QRect(r.left(), r.top(), arrow, r.height());
-        case SC_ScrollBarAddLine: return QRect(r.right() + 1 - arrow, r.top(), arrow, r.height());
-        case SC_ScrollBarSubPage: return QRect(groove.left(), r.top(), thumb.left() - groove.left(), r.height());
-        case SC_ScrollBarAddPage: return QRect(thumb.right() + 1, r.top(), groove.right() - thumb.right(), r.height());
-        case SC_ScrollBarSlider: return thumb;
-        case SC_ScrollBarGroove: return groove;
+        case SC_ScrollBarSubLine: part = QRect(r.left(), r.top(), arrow, r.height()); break;
+        case SC_ScrollBarAddLine: part = QRect(r.right() + 1 - arrow, r.top(), arrow, r.height()); break;
+        case SC_ScrollBarSubPage: part = QRect(groove.left(), r.top(), thumb.left() - groove.left(), r.height()); break;
+        case SC_ScrollBarAddPage:
+            part = QRect(thumb.right() + 1, r.top(), groove.right() - thumb.right(), r.height());
+            break;
+        case SC_ScrollBarSlider: part = thumb; break;
+        case SC_ScrollBarGroove: part = groove; break;
         default: return QProxyStyle::subControlRect(cc, opt, sc, widget);
     }
+    return visualRect(bar->direction, r, part);
 }
 
 void ScrollBarStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
@@ -99,11 +106,14 @@ void ScrollBarStyle::draw_bar(const QStyleOptionSlider& bar, QPainter* p, const 
     p->fillRect(bar.rect, groove);
     p->setPen(outline);
     p->drawRect(QRectF(bar.rect).adjusted(0.5, 0.5, -0.5, -0.5));
+    // Each arrow points away from the middle: right to left, the arrow that
+    // lowers the value is the right one.
     const QRect sub = part(SC_ScrollBarSubLine), add = part(SC_ScrollBarAddLine);
+    const bool mirrored = bar.direction == Qt::RightToLeft;
     raised(sub, SC_ScrollBarSubLine);
-    arrow(sub, true);
+    arrow(sub, !mirrored);
     raised(add, SC_ScrollBarAddLine);
-    arrow(add, false);
+    arrow(add, mirrored);
     if (bar.maximum > bar.minimum) raised(part(SC_ScrollBarSlider), SC_ScrollBarSlider);
 }
 

@@ -28,7 +28,7 @@ ScrollBarWidget::ScrollBarWidget(QWidget* parent, ScrollBar& c) : QScrollBar(Qt:
     setTracking(false);  // a drag raises one Change, on release
     setFocusPolicy(c.design().tab_index >= 0 ? Qt::StrongFocus : Qt::NoFocus);
     setValue(c.value());
-    setGeometry(to_px_rect(c));
+    setGeometry(to_window_rect(c, *parent));
     setVisible(c.visible());
     QObject::connect(this, &QScrollBar::valueChanged, this, [this](int v) {
         if (syncing_) return;
@@ -44,7 +44,7 @@ ScrollBarWidget::~ScrollBarWidget() {
 
 void ScrollBarWidget::sync(Aspect what) {
     switch (what) {
-        case Aspect::Geometry: setGeometry(to_px_rect(control_)); break;
+        case Aspect::Geometry: setGeometry(to_window_rect(control_, *parentWidget())); break;
         case Aspect::Visible: setVisible(control_.visible()); break;
         case Aspect::Value: {
             syncing_ = true;
@@ -68,6 +68,8 @@ void ScrollBarWidget::mouseReleaseEvent(QMouseEvent* e) {
 
 // The keys step the way the level read-out grows: right, down and page down
 // go up a level; left, up and page up go down; Home and End jump to the ends.
+// So does a QScrollBar laid out right to left: its arrow keys keep their
+// meaning while its arrow buttons and thumb are mirrored.
 void ScrollBarWidget::keyPressEvent(QKeyEvent* e) {
     int target = control_.value();
     switch (e->key()) {

@@ -12,6 +12,19 @@ namespace rf {
 
 namespace {
 
+// Qt lays the application out right to left when the catalogues installed
+// translate this message of its own "RTL" (QGuiApplication's layout
+// direction follows them). The game's catalogues carry it, so a
+// right-to-left language mirrors the windows also where Qt's own catalogue
+// is not installed; the others say "LTR".
+constexpr struct {
+    const char* source;
+    const char* comment;
+} kLayoutDirection = QT_TRANSLATE_NOOP3("QGuiApplication", "QT_LAYOUT_DIRECTION",
+                                        "Translate this string to the string 'LTR' in left-to-right languages or to "
+                                        "'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper "
+                                        "widget layout.");
+
 const QString kCatalogues = QStringLiteral(":/i18n");
 const QString kPrefix = QStringLiteral("rockfling_");
 
@@ -81,6 +94,11 @@ bool QtTranslations::load_catalogue(const QString& language) {
 std::string QtTranslations::find(const char* context, const char* source, const char* disambiguation, int n) const {
     if (language_.isEmpty()) return {};
     return game_.translate(context, source, disambiguation, n).toStdString();
+}
+
+bool QtTranslations::right_to_left() const {
+    return !language_.isEmpty() && game_.translate("QGuiApplication", kLayoutDirection.source,
+                                                   kLayoutDirection.comment) == QLatin1String("RTL");
 }
 
 void QtTranslations::install_in_application() {

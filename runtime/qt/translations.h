@@ -33,6 +33,11 @@ public:
     // The catalogue's language ("fr", "pt_BR", "en"); empty before load.
     const QString& language() const { return language_; }
 
+    // Whether the catalogue's language is written right to left: it
+    // translates Qt's layout direction message "RTL", and the windows are
+    // mirrored once it is installed in the application.
+    bool right_to_left() const;
+
     std::string find(const char* context, const char* source, const char* disambiguation, int n) const override;
 
     // Once the application exists: Qt's own texts (the OK button) and

@@ -5,6 +5,8 @@ session with the AT-SPI bus, read through AT-SPI as a screen reader does. It
 must show French captions, and a refused level must open a French box whose
 button is Qt's own, translated: in French Qt's "OK" reads the same, so the
 same box is opened once more in Spanish, where Qt's button reads "Aceptar".
+In Arabic the window is mirrored: the bottom row runs right to left, the
+level bar's left arrow raises the level, and a vehicle is hit where it is.
 
     /usr/bin/python3 tests/e2e/language_e2e.py build/rockfling [--artifacts DIR] [Language[.test] ...]
 
@@ -26,6 +28,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import layout as L  # noqa: E402
 from harness.atspi import AccessibleX11Test  # noqa: E402
 from harness.case import e2e_main  # noqa: E402
+from harness.looks import intersection  # noqa: E402
 
 # What Qt (6.8 and later) writes when the C library has no such locale; a
 # player's desktop has generated the locale it runs in.
@@ -112,6 +115,54 @@ class Language(AccessibleX11Test):
         self.assertEqual(text, "Aún no has completado el primer nivel.")
         self.assertEqual(ok.name, "Aceptar", "Qt's button")
         self.answer_and_exit(ok, "Salir", frame)
+
+    def test_arabic_window_is_mirrored_and_a_hit_still_scores(self):
+        c = self.client
+        self.launch("ar_EG.UTF-8")
+        frame = self.main_frame_ready("بدء")
+        fx, fy, fw, _ = c.extents(frame)
+
+        def mirrored(r):
+            """A place of the left-to-right layout, mirrored in the window."""
+            return fx + fw - r[0] - r[2], fy + r[1], r[2], r[3]
+
+        # The bottom row runs right to left, every control at the mirror
+        # image of its left-to-right place.
+        row = [(self.child(frame, "push button", name), rect)
+               for name, rect in (("خروج", L.EXIT), ("إيقاف", L.STOP), ("بدء", L.START))]
+        row.append((self.child(frame, "scroll bar", "مرحلة"), L.LEVEL_BAR))
+        for control, rect in row:
+            self.assertIsNotNone(control)
+            self.assertEqual(c.extents(control), mirrored(rect), control.name)
+        xs = [c.extents(control)[0] for control, _ in row]
+        self.assertEqual(xs, sorted(xs), "Exit, Stop, Start and the bar from the left")
+
+        # A vehicle is hit where it walks; its count stands mirrored too.
+        count = self.child(frame, "label", "0", mirrored(L.HITS_1))
+        self.assertIsNotNone(count, "vehicle 1's hit count")
+        c.press(row[2][0])
+        vehicle = self.wait(lambda: self.child(frame, "image", "المركبة 1"), "vehicle 1 in the tree")
+        field = self.on_screen(frame, L.FIELD)
+        # Once the program has handled a click, the count has changed or
+        # the click missed (the vehicle had moved on): look and click again.
+        for _ in range(10):
+            target = self.wait(lambda: (lambda r: r if r and r[2] >= 20 and r[3] >= 20 else None)(
+                intersection(c.extents(vehicle), field)), "vehicle 1 on the field")
+            self.server.click(target[0] + target[2] // 2, target[1] + target[3] // 2)
+            self.x_settled()
+            self.settled(count)
+            if count.name != "0":
+                break
+        self.assertEqual(count.name, "1", "ten clicks at vehicle 1 and not one hit")
+
+        # The bar's left arrow asks for level 2, which is not open yet.
+        arrow = mirrored(L.BAR_RIGHT_ARROW)
+        self.server.click(arrow[0] + arrow[2] // 2, arrow[1] + arrow[3] // 2)
+        box = self.wait(lambda: next(iter(self.alerts()), None), "the refusal's box")
+        text = " ".join(ch.name for ch in box if c.role(ch) == "label" and ch.name)
+        self.assertEqual(text, "لم تُكمل المرحلة الأولى بعد.")
+        ok = c.pyatspi.utils.findDescendant(box, lambda a: c.role(a) == "push button")
+        self.answer_and_exit(ok, "خروج", frame)
 
 
 if __name__ == "__main__":

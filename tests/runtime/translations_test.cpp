@@ -4,6 +4,7 @@
 // real program choosing from the environment as a desktop sets it.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QProcess>
@@ -192,7 +193,9 @@ TEST(Languages, PlayerLanguageTranslatesUntilItGoes) {
 // Plural forms chosen by the target, each language by its own rule: Russian
 // says 21 as it says 1, Polish does not; French says 0 as it says 1; English
 // says 1 hit and 0 hits; Czech says 2 as it says 4 but not as 1; Japanese
-// has one form for every count.
+// has one form for every count; Arabic says 1, 2, 3 to 10 and 11 to 99 each
+// its own way; Hebrew has one form for 1 and one for more; Persian one for
+// all.
 TEST(Languages, TheHitSentenceTakesThePluralFormOfTheTarget) {
     const char* const hits = "%1: %2 of %3 hits";
     struct Case {
@@ -204,7 +207,9 @@ TEST(Languages, TheHitSentenceTakesThePluralFormOfTheTarget) {
          {Case{"ru", 1, 3, false}, Case{"ru", 1, 21, true}, Case{"pl", 1, 4, false}, Case{"pl", 1, 21, false},
           Case{"de", 1, 6, false}, Case{"fr", 1, 2, false}, Case{"fr", 0, 1, true}, Case{"en", 1, 2, false},
           Case{"en", 0, 2, true}, Case{"cs", 2, 4, true}, Case{"cs", 1, 2, false}, Case{"ja", 1, 6, true},
-          Case{"uk", 1, 21, true}, Case{"uk", 1, 11, false}}) {
+          Case{"uk", 1, 21, true}, Case{"uk", 1, 11, false}, Case{"ar", 1, 2, false}, Case{"ar", 2, 3, false},
+          Case{"ar", 3, 10, true}, Case{"ar", 10, 11, false}, Case{"ar", 11, 99, true}, Case{"ar", 0, 3, false},
+          Case{"he", 1, 2, false}, Case{"he", 2, 10, true}, Case{"fa", 1, 10, true}}) {
         SCOPED_TRACE(::testing::Message() << c.language << " " << c.target << " and " << c.other_target);
         const Catalogue catalogue(c.language);
         ASSERT_TRUE(catalogue.loaded());
@@ -218,6 +223,27 @@ TEST(Languages, TheHitSentenceTakesThePluralFormOfTheTarget) {
         EXPECT_EQ(other, catalogue.said("Play", hits, c.other_target).toStdString());
         EXPECT_EQ(said == other, c.alike) << said << " / " << other;
     }
+}
+
+// Arabic, Persian and Hebrew mirror the windows: the game's catalogue alone,
+// without Qt's, tells Qt the language is written right to left, and the
+// application's layout direction follows it while it is installed.
+TEST(Languages, TheGamesCatalogueGivesTheApplicationItsDirection) {
+    const QStringList right_to_left = {"ar", "fa", "he"};
+    for (const QString& language : rf::game_languages()) {
+        SCOPED_TRACE(language.toStdString());
+        rf::QtTranslations t;
+        ASSERT_TRUE(t.load({language}));
+        EXPECT_EQ(t.right_to_left(), right_to_left.contains(language));
+        QTranslator game;
+        ASSERT_TRUE(game.load(QStringLiteral(":/i18n/rockfling_") + language));
+        QCoreApplication::installTranslator(&game);
+        EXPECT_EQ(QGuiApplication::layoutDirection(),
+                  right_to_left.contains(language) ? Qt::RightToLeft : Qt::LeftToRight);
+        QCoreApplication::removeTranslator(&game);
+        EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    }
+    EXPECT_FALSE(rf::QtTranslations().right_to_left()) << "English";
 }
 
 TEST(Languages, QtsOwnTextsFollowTheGamesLanguage) {

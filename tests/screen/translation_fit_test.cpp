@@ -8,7 +8,8 @@
 // 1024 x 768 screen. Every character has a glyph in the face that draws it,
 // the control's own or the one Qt falls back to for Chinese, Japanese and
 // Korean (Noto Sans CJK), and a fallback face's line fits the label's
-// height; the ink is measured as drawn, in whichever face. A failure names
+// height; the ink is measured as drawn, in whichever face, and a
+// right-to-left language in the mirrored window. A failure names
 // the language, the control, the text and the overflow in pixels. The
 // designs' fonts are mapped onto faces Debian ships, and those must be
 // installed.
@@ -124,14 +125,23 @@ void check_faces(const rf::Control& c, const QFont& font, const QRect& rect, boo
     }
 }
 
+// The direction the installed language lays the windows out in: a
+// right-to-left language is measured in the mirrored window.
+Qt::LayoutDirection g_direction = Qt::LeftToRight;
+
+// Where the window shows a control, in the direction measured.
+QRect place(const rf::Control& c) { return rf::to_window_rect(c, g_direction, rf::to_px(c.form().client_width())); }
+
 void check_text(const rf::Form& form, const rf::Control& c, const QString& text, qreal s, std::vector<Misfit>& out,
                 qreal from_x = -1e9) {
     const rf::ControlRow& row = c.design();
     const bool button = row.kind == rf::Kind::Button;
+    const bool rtl = g_direction == Qt::RightToLeft;
     int flags = button ? int(Qt::AlignCenter | Qt::TextShowMnemonic)
+                : rtl  ? int(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextForceRightToLeft)
                        : int(Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight);
     if (row.flags & rf::kWordWrap) flags |= Qt::TextWordWrap;
-    const QRect rect = rf::to_px_rect(c);
+    const QRect rect = place(c);
     const QFont font = rf::to_qfont(row.font);
     check_faces(c, font, rect, button, text, s, out);
     const QRect drawn = ink(font, rect, flags, text, s, from_x);
@@ -146,13 +156,14 @@ void check_text(const rf::Form& form, const rf::Control& c, const QString& text,
     for (const auto& other : form.controls()) {
         if (other.get() == &c) break;
         if (other->kind() == rf::Kind::Timer || (other->design().flags & rf::kHidden)) continue;
-        const QRect above = rf::to_px_rect(*other);
+        const QRect above = place(*other);
         const QRect under = drawn.intersected(device(above, s));
         if (!under.isEmpty()) {
             out.push_back({c.name(), text.toStdString(), "under " + other->name(), under.width()});
         } else if (!button && other->kind() == rf::Kind::Label) {
             constexpr int kGap = 3;  // logical pixels
-            const QRect gap = drawn.intersected(device(above.adjusted(-kGap, 0, 0, 0), s));
+            const QRect gap =
+                drawn.intersected(device(rtl ? above.adjusted(0, 0, kGap, 0) : above.adjusted(-kGap, 0, 0, 0), s));
             if (!gap.isEmpty()) out.push_back({c.name(), text.toStdString(), "touches " + other->name(), gap.width()});
         }
     }
@@ -180,11 +191,14 @@ std::vector<Misfit> misfits() {
                 // The words as translated; the mark where the design's English
                 // caption puts it: that caption past the blanks before the mark.
                 check_text(form, *c, QString::fromStdString(caption.substr(0, rf::pinned_tail_start(caption))), s, out);
+                // Right to left the mark is the English one's mirror image,
+                // which the mirrored window's screen test holds.
+                if (g_direction == Qt::RightToLeft) continue;
                 const std::string_view english = c->design().caption;
                 const QFontMetricsF m(rf::to_qfont(c->design().font));
                 const QString whole = QString::fromUtf8(english.data(), qsizetype(english.size()));
                 const qreal mark = m.horizontalAdvance(whole.left(qsizetype(english.find_last_of(' ') + 1)));
-                check_text(form, *c, whole, s, out, rf::to_px_rect(*c).left() + mark - 0.5);
+                check_text(form, *c, whole, s, out, place(*c).left() + mark - 0.5);
             } else {
                 check_text(form, *c, QString::fromStdString(caption), s, out);
             }
@@ -248,7 +262,9 @@ TEST(TranslationFit, EveryTextFitsInEveryLanguage) {
     for (const QString& language : languages) {
         rf::PlayerLanguage player({language});
         ASSERT_EQ(player.translations().language(), language);
+        g_direction = player.translations().right_to_left() ? Qt::RightToLeft : Qt::LeftToRight;
         EXPECT_EQ(describe(language.toStdString(), misfits()), "");
+        g_direction = Qt::LeftToRight;
     }
 }
 

@@ -11,6 +11,7 @@ using rf::kDecorative;
 using rf::kDisabled;
 using rf::kHidden;
 using rf::Kind;
+using rf::kPhysical;
 using rf::kPinnedTail;
 using rf::kStretch;
 using rf::kWordWrap;
@@ -73,6 +74,11 @@ constexpr std::string_view kArrowDownLeft = "arrow_down_left.bmp";
 constexpr std::string_view kArrowUpRight = "arrow_up_right.bmp";
 constexpr std::string_view kArrowUpLeft = "arrow_up_left.bmp";
 
+// Each vehicle's compass: in a window laid out right to left it moves with
+// the vehicle's read-out, and its arrows keep the headings they show.
+constexpr std::string_view kCitadisCompass = "compass1";
+constexpr std::string_view kSiemensCompass = "compass2";
+
 // First row on top. Tab cycle: Exit, level, Start, Stop. The developer
 // buttons (hidden, never shown by the game) keep their captions untranslated.
 // One row per line, in columns, like the table it comes from.
@@ -100,14 +106,14 @@ constexpr ControlRow kMainWindowControls[] = {
     {.kind = Kind::Label,     .name = "lblCoverup2",     .left = 5640, .top = 50,   .width = 975,  .height = 615, .caption = kCoverCaption, .back = kBlack, .fore = kGrey, .flags = kWordWrap | kHidden},
     {.kind = Kind::Label,     .name = "lblCoverup1",     .left = 1200, .top = 50,   .width = 975,  .height = 615, .caption = kCoverCaption, .back = kBlack, .fore = kGrey, .flags = kWordWrap | kHidden},
     {.kind = Kind::Label,     .name = "lblHitsSiemens",  .left = 7200, .top = 240,  .width = 255,  .height = 255, .caption = "0", .back = kBlack, .fore = kLight},
-    {.kind = Kind::Picture,   .name = "imgGoSiemens1",   .left = 6000, .top = 240,  .width = 225,  .height = 180, .picture = kArrowLeft,      .flags = kHidden, .accessible_name = kLeft},
-    {.kind = Kind::Picture,   .name = "imgGoSiemens3",   .left = 6120, .top = 120,  .width = 180,  .height = 225, .picture = kArrowUp,        .flags = kHidden, .accessible_name = kUp},
-    {.kind = Kind::Picture,   .name = "imgGoSiemens7",   .left = 6000, .top = 120,  .width = 165,  .height = 165, .picture = kArrowUpLeft,    .flags = kHidden, .accessible_name = kUpLeft},
-    {.kind = Kind::Picture,   .name = "imgGoSiemens6",   .left = 6240, .top = 120,  .width = 165,  .height = 165, .picture = kArrowUpRight,   .flags = kHidden, .accessible_name = kUpRight},
-    {.kind = Kind::Picture,   .name = "imgGoSiemens0",   .left = 6240, .top = 240,  .width = 225,  .height = 180, .picture = kArrowRight,     .flags = kHidden, .accessible_name = kRight},
-    {.kind = Kind::Picture,   .name = "imgGoSiemens4",   .left = 6240, .top = 360,  .width = 165,  .height = 165, .picture = kArrowDownRight, .flags = kHidden, .accessible_name = kDownRight},
-    {.kind = Kind::Picture,   .name = "imgGoSiemens2",   .left = 6120, .top = 360,  .width = 180,  .height = 225, .picture = kArrowDown,      .flags = kHidden, .accessible_name = kDown},
-    {.kind = Kind::Picture,   .name = "imgGoSiemens5",   .left = 6000, .top = 360,  .width = 165,  .height = 165, .picture = kArrowDownLeft,  .flags = kHidden, .accessible_name = kDownLeft},
+    {.kind = Kind::Picture,   .name = "imgGoSiemens1",   .left = 6000, .top = 240,  .width = 225,  .height = 180, .picture = kArrowLeft,      .flags = kHidden, .accessible_name = kLeft, .cluster = kSiemensCompass},
+    {.kind = Kind::Picture,   .name = "imgGoSiemens3",   .left = 6120, .top = 120,  .width = 180,  .height = 225, .picture = kArrowUp,        .flags = kHidden, .accessible_name = kUp, .cluster = kSiemensCompass},
+    {.kind = Kind::Picture,   .name = "imgGoSiemens7",   .left = 6000, .top = 120,  .width = 165,  .height = 165, .picture = kArrowUpLeft,    .flags = kHidden, .accessible_name = kUpLeft, .cluster = kSiemensCompass},
+    {.kind = Kind::Picture,   .name = "imgGoSiemens6",   .left = 6240, .top = 120,  .width = 165,  .height = 165, .picture = kArrowUpRight,   .flags = kHidden, .accessible_name = kUpRight, .cluster = kSiemensCompass},
+    {.kind = Kind::Picture,   .name = "imgGoSiemens0",   .left = 6240, .top = 240,  .width = 225,  .height = 180, .picture = kArrowRight,     .flags = kHidden, .accessible_name = kRight, .cluster = kSiemensCompass},
+    {.kind = Kind::Picture,   .name = "imgGoSiemens4",   .left = 6240, .top = 360,  .width = 165,  .height = 165, .picture = kArrowDownRight, .flags = kHidden, .accessible_name = kDownRight, .cluster = kSiemensCompass},
+    {.kind = Kind::Picture,   .name = "imgGoSiemens2",   .left = 6120, .top = 360,  .width = 180,  .height = 225, .picture = kArrowDown,      .flags = kHidden, .accessible_name = kDown, .cluster = kSiemensCompass},
+    {.kind = Kind::Picture,   .name = "imgGoSiemens5",   .left = 6000, .top = 360,  .width = 165,  .height = 165, .picture = kArrowDownLeft,  .flags = kHidden, .accessible_name = kDownLeft, .cluster = kSiemensCompass},
     {.kind = Kind::Label,     .name = "lblSiemensTitle", .left = 4560, .top = 210,  .width = 1095, .height = 375, .caption = kVehicle2, .back = kBlack, .fore = kLight, .font = kTitle},
     {.kind = Kind::Label,     .name = "lblTotalHitsSiemens", .left = 7665, .top = 240, .width = 255, .height = 255, .caption = "0", .back = kBlack, .fore = kLight},
     {.kind = Kind::Picture,   .name = "imgPelkorLogo",   .left = 120,  .top = 5930, .width = 3285, .height = 675, .picture = "logo.bmp", .flags = kDecorative},
@@ -116,18 +122,18 @@ constexpr ControlRow kMainWindowControls[] = {
     {.kind = Kind::Label,     .name = "lblHitsDescCitadis", .left = 2280, .top = 240, .width = 855, .height = 255, .caption = kHitsDescCaption, .back = kBlack, .fore = kLight, .font = kBold, .flags = kPinnedTail},
     {.kind = Kind::Label,     .name = "lblSpeed",        .left = 4200, .top = 6240, .width = 495,  .height = 255, .caption = "1", .back = kBlack, .fore = kLight},
     {.kind = Kind::Label,     .name = "lblCitadisTitle", .left = 120,  .top = 210,  .width = 1095, .height = 375, .caption = kVehicle1, .back = kBlack, .fore = kLight, .font = kTitle},
-    {.kind = Kind::Picture,   .name = "imgGoCitadis5",   .left = 1560, .top = 360,  .width = 165,  .height = 165, .picture = kArrowDownLeft,  .flags = kHidden, .accessible_name = kDownLeft},
-    {.kind = Kind::Picture,   .name = "imgGoCitadis2",   .left = 1680, .top = 360,  .width = 180,  .height = 225, .picture = kArrowDown,      .flags = kHidden, .accessible_name = kDown},
-    {.kind = Kind::Picture,   .name = "imgGoCitadis4",   .left = 1800, .top = 360,  .width = 165,  .height = 165, .picture = kArrowDownRight, .flags = kHidden, .accessible_name = kDownRight},
-    {.kind = Kind::Picture,   .name = "imgGoCitadis0",   .left = 1800, .top = 240,  .width = 225,  .height = 180, .picture = kArrowRight,     .flags = kHidden, .accessible_name = kRight},
-    {.kind = Kind::Picture,   .name = "imgGoCitadis6",   .left = 1800, .top = 120,  .width = 165,  .height = 165, .picture = kArrowUpRight,   .flags = kHidden, .accessible_name = kUpRight},
-    {.kind = Kind::Picture,   .name = "imgGoCitadis7",   .left = 1560, .top = 120,  .width = 165,  .height = 165, .picture = kArrowUpLeft,    .flags = kHidden, .accessible_name = kUpLeft},
-    {.kind = Kind::Picture,   .name = "imgGoCitadis3",   .left = 1680, .top = 120,  .width = 180,  .height = 225, .picture = kArrowUp,        .flags = kHidden, .accessible_name = kUp},
-    {.kind = Kind::Picture,   .name = "imgGoCitadis1",   .left = 1560, .top = 240,  .width = 225,  .height = 180, .picture = kArrowLeft,      .flags = kHidden, .accessible_name = kLeft},
+    {.kind = Kind::Picture,   .name = "imgGoCitadis5",   .left = 1560, .top = 360,  .width = 165,  .height = 165, .picture = kArrowDownLeft,  .flags = kHidden, .accessible_name = kDownLeft, .cluster = kCitadisCompass},
+    {.kind = Kind::Picture,   .name = "imgGoCitadis2",   .left = 1680, .top = 360,  .width = 180,  .height = 225, .picture = kArrowDown,      .flags = kHidden, .accessible_name = kDown, .cluster = kCitadisCompass},
+    {.kind = Kind::Picture,   .name = "imgGoCitadis4",   .left = 1800, .top = 360,  .width = 165,  .height = 165, .picture = kArrowDownRight, .flags = kHidden, .accessible_name = kDownRight, .cluster = kCitadisCompass},
+    {.kind = Kind::Picture,   .name = "imgGoCitadis0",   .left = 1800, .top = 240,  .width = 225,  .height = 180, .picture = kArrowRight,     .flags = kHidden, .accessible_name = kRight, .cluster = kCitadisCompass},
+    {.kind = Kind::Picture,   .name = "imgGoCitadis6",   .left = 1800, .top = 120,  .width = 165,  .height = 165, .picture = kArrowUpRight,   .flags = kHidden, .accessible_name = kUpRight, .cluster = kCitadisCompass},
+    {.kind = Kind::Picture,   .name = "imgGoCitadis7",   .left = 1560, .top = 120,  .width = 165,  .height = 165, .picture = kArrowUpLeft,    .flags = kHidden, .accessible_name = kUpLeft, .cluster = kCitadisCompass},
+    {.kind = Kind::Picture,   .name = "imgGoCitadis3",   .left = 1680, .top = 120,  .width = 180,  .height = 225, .picture = kArrowUp,        .flags = kHidden, .accessible_name = kUp, .cluster = kCitadisCompass},
+    {.kind = Kind::Picture,   .name = "imgGoCitadis1",   .left = 1560, .top = 240,  .width = 225,  .height = 180, .picture = kArrowLeft,      .flags = kHidden, .accessible_name = kLeft, .cluster = kCitadisCompass},
     {.kind = Kind::Label,     .name = "lblValueDesc",    .left = 4560, .top = 6000, .width = 1575, .height = 135, .caption = kLevelScaleCaption, .back = kBlack, .fore = kLight, .font = kRuler},
-    {.kind = Kind::Picture,   .name = "imgCitadis",      .left = -480, .top = 3000, .width = 2160, .height = 1365, .picture = "citadis.bmp", .flags = kHidden | kCrossPointer, .labelled_by = "lblCitadisTitle"},
+    {.kind = Kind::Picture,   .name = "imgCitadis",      .left = -480, .top = 3000, .width = 2160, .height = 1365, .picture = "citadis.bmp", .flags = kHidden | kCrossPointer | kPhysical, .labelled_by = "lblCitadisTitle"},
     {.kind = Kind::Label,     .name = "lblSpeedDesc",    .left = 3600, .top = 6240, .width = 615,  .height = 255, .caption = kLevel, .back = kBlack, .fore = kLight, .font = kBold},
-    {.kind = Kind::Picture,   .name = "imgSiemens",      .left = 4680, .top = 3360, .width = 2115, .height = 1695, .picture = "siemens.bmp", .flags = kHidden | kCrossPointer, .labelled_by = "lblSiemensTitle"},
+    {.kind = Kind::Picture,   .name = "imgSiemens",      .left = 4680, .top = 3360, .width = 2115, .height = 1695, .picture = "siemens.bmp", .flags = kHidden | kCrossPointer | kPhysical, .labelled_by = "lblSiemensTitle"},
     {.kind = Kind::Picture,   .name = "imgStripBottom",  .left = 0,    .top = 5760, .width = 17000, .height = 1425, .picture = "strip_bottom.bmp", .flags = kStretch | kDecorative},
     {.kind = Kind::Label,     .name = "lblHitsDescSiemens", .left = 6720, .top = 240, .width = 855, .height = 255, .caption = kHitsDescCaption, .back = kBlack, .fore = kLight, .font = kBold, .flags = kPinnedTail},
     {.kind = Kind::Picture,   .name = "imgStripTop",     .left = 0,    .top = 0,    .width = 15105, .height = 735, .picture = "strip_top.bmp", .flags = kStretch | kDecorative},

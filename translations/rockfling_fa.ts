@@ -1,0 +1,223 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fa">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: unknown option &apos;%2&apos; (try --help)</source>
+        <extracomment>Refuses a command-line option: %1 is the program&apos;s name, %2 the option.</extracomment>
+        <translation>%1: گزینهٔ ناشناختهٔ «%2» (--help را امتحان کنید)</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos; (try --help)</source>
+        <extracomment>Refuses a command-line argument: %1 is the program&apos;s name, %2 the argument.</extracomment>
+        <translation>%1: آرگومان غیرمنتظرهٔ «%2» (--help را امتحان کنید)</translation>
+    </message>
+    <message>
+        <source>Usage: rockfling [--help | --version] [Qt&apos;s options]
+Rockfling: click the trams and trains that wander over the window.
+
+  -h, --help     print this help and exit
+      --version  print the program&apos;s name and version and exit
+
+Without options the game starts; it is played with the mouse and takes no
+arguments. The options every Qt program takes are taken here too, among
+them -platform NAME, -style NAME, -reverse, -session ID, -display DISPLAY
+and -qwindowgeometry GEOMETRY; anything else is refused.
+</source>
+        <extracomment>The answer to --help. Keep the option names, the program&apos;s name and the layout (lines of at most 80 columns, the options&apos; column). Line 2 is the line under the name in the desktop entry.</extracomment>
+        <translation>استفاده: rockfling [--help | --version] [گزینه‌های Qt]
+Rockfling: روی ترامواها و قطارهایی کلیک کنید که در پنجره پرسه می‌زنند.
+پرسه می‌زنند.
+
+  -h, --help     نمایش این راهنما و خروج
+      --version  نمایش نام و نسخهٔ برنامه و خروج
+
+بدون گزینه، بازی شروع می‌شود؛ با ماوس بازی می‌شود و آرگومانی نمی‌پذیرد.
+گزینه‌هایی که هر برنامهٔ Qt می‌پذیرد اینجا هم پذیرفته می‌شوند، از جمله
+-platform NAME، -style NAME، -reverse، -session ID، -display DISPLAY
+و -qwindowgeometry GEOMETRY؛ هر چیز دیگری رد می‌شود.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>You haven&apos;t completed the first level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 2 before it is open.</extracomment>
+        <translation>هنوز مرحلهٔ اول را تمام نکرده‌اید.</translation>
+    </message>
+    <message>
+        <source>You haven&apos;t completed the second level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 3 before it is open.</extracomment>
+        <translation>هنوز مرحلهٔ دوم را تمام نکرده‌اید.</translation>
+    </message>
+    <message>
+        <source>You haven&apos;t completed the third level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 4 before it is open.</extracomment>
+        <translation>هنوز مرحلهٔ سوم را تمام نکرده‌اید.</translation>
+    </message>
+    <message>
+        <source>You haven&apos;t completed the fourth level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 5 before it is open.</extracomment>
+        <translation>هنوز مرحلهٔ چهارم را تمام نکرده‌اید.</translation>
+    </message>
+    <message>
+        <source>You haven&apos;t completed the fifth level yet.</source>
+        <extracomment>Message box when the level bar is moved to level 6 before it is open.</extracomment>
+        <translation>هنوز مرحلهٔ پنجم را تمام نکرده‌اید.</translation>
+    </message>
+</context>
+<context>
+    <name>Play</name>
+    <message>
+        <source>You did it! Advance to the next level.</source>
+        <extracomment>Message box after a completed level.</extracomment>
+        <translation>موفق شدید! به مرحلهٔ بعد بروید.</translation>
+    </message>
+    <message>
+        <source>You&apos;ve successfully completed Orvo Rockfling. Congratulations!</source>
+        <extracomment>Message box after the last level. Orvo Rockfling is the game&apos;s full name, as in the instructions under the play field.</extracomment>
+        <translation>Orvo Rockfling را با موفقیت به پایان رساندید. تبریک!</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <extracomment>Told to a screen reader: the level the game chose. %1 is its number.</extracomment>
+        <translation>مرحلهٔ %1</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <extracomment>Told to a screen reader when Start can be pressed again.</extracomment>
+        <translation>آماده</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 of %3 hits</source>
+        <extracomment>Told to a screen reader after a hit: %1 is the vehicle&apos;s name (&quot;Vehicle 1&quot;), %2 the hits made, %3 the hits to make, which chooses the form.</extracomment>
+        <translation>
+            <numerusform>%1: %2 از %3 ضربه</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 leaves play</source>
+        <extracomment>Told to a screen reader: %1 is the vehicle&apos;s name (&quot;Vehicle 1&quot;).</extracomment>
+        <translation>%1 از بازی بیرون می‌رود</translation>
+    </message>
+    <message>
+        <source>%1 in play</source>
+        <extracomment>Told to a screen reader: %1 is the vehicle&apos;s name (&quot;Vehicle 1&quot;).</extracomment>
+        <translation>%1 در بازی</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplashTransport_Pelkor</name>
+    <message>
+        <source>v 2.3 by rockfling.example</source>
+        <extracomment>The splash&apos;s version line, 137 pixels at 1x: translate &quot;by&quot; only.</extracomment>
+        <translation>v 2.3 از rockfling.example</translation>
+    </message>
+</context>
+<context>
+    <name>frmTransport_Pelkor</name>
+    <message>
+        <source>left</source>
+        <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
+        <translation>چپ</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
+        <translation>راست</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
+        <translation>بالا</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
+        <translation>پایین</translation>
+    </message>
+    <message>
+        <source>up-left</source>
+        <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
+        <translation>بالا و چپ</translation>
+    </message>
+    <message>
+        <source>up-right</source>
+        <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
+        <translation>بالا و راست</translation>
+    </message>
+    <message>
+        <source>down-left</source>
+        <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
+        <translation>پایین و چپ</translation>
+    </message>
+    <message>
+        <source>down-right</source>
+        <extracomment>A screen reader&apos;s name for the arrow that shows where a vehicle heads.</extracomment>
+        <translation>پایین و راست</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>Button, 57 x 41 pixels at 1x: one short imperative word.</extracomment>
+        <translation>شروع</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>Button, 57 x 41 pixels at 1x: one short imperative word.</extracomment>
+        <translation>توقف</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Button that ends the game, 57 x 41 pixels at 1x: one short word.</extracomment>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Vehicle 1:</source>
+        <extracomment>Title over vehicle 1&apos;s read-out, 73 pixels at 1x in bold; keep the number and the colon.</extracomment>
+        <translation>وسیلهٔ 1:</translation>
+    </message>
+    <message>
+        <source>Vehicle 2:</source>
+        <extracomment>Title over vehicle 2&apos;s read-out, 73 pixels at 1x in bold; keep the number and the colon.</extracomment>
+        <translation>وسیلهٔ 2:</translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <extracomment>Before the level number by the level bar: 40 pixels at 1x in bold, keep the colon. Also names the level bar for a screen reader.</extracomment>
+        <translation>مرحله:</translation>
+    </message>
+    <message>
+        <source>Loading...</source>
+        <extracomment>Covers the hit counters while the vehicles are mixed. It has one line of 65 pixels at 1x: keep it short.</extracomment>
+        <translation>بارگذاری...</translation>
+    </message>
+    <message>
+        <source>Hits:</source>
+        <extracomment>Precedes &quot;3 / 6&quot;, the hits made and the hits to make. Only 32 pixels at 1x in bold, before the count: keep it very short (abbreviate).</extracomment>
+        <translation>ضربه:</translation>
+    </message>
+    <message>
+        <source>Would you just love to vandalise some Public Transport, but don&apos;t want to get fined?  Well, then Orvo Rockfling is for you. Just click &apos;Start&apos; and aim you Super Rockfling at a vehicle and click to shoot!  It gets harder as you go along...</source>
+        <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
+        <translation>دوست دارید کمی حمل‌ونقل عمومی را خراب کنید، اما نمی‌خواهید جریمه شوید؟ پس Orvo Rockfling برای شماست. روی «شروع» کلیک کنید، تیرکمان Super Rockfling را به سوی یک وسیله نشانه بگیرید و برای شلیک کلیک کنید! هرچه جلوتر بروید، سخت‌تر می‌شود...</translation>
+    </message>
+</context>
+<context>
+    <name>frmTransport_Vehicles</name>
+    <message>
+        <source>Transport Vehicles</source>
+        <extracomment>Title of the window that holds the vehicles&apos; pictures.</extracomment>
+        <translation>وسایل حمل‌ونقل</translation>
+    </message>
+</context>
+</TS>
