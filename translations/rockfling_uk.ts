@@ -113,8 +113,8 @@ Rockfling: клацайте по трамваях і потягах, які бл
     <name>frmSplashTransport_Pelkor</name>
     <message>
         <source>v 2.3 by rockfling.example</source>
-        <extracomment>The splash&apos;s version line, 137 pixels at 1x: translate &quot;by&quot; only.</extracomment>
-        <translation>v 2.3 від rockfling.example</translation>
+        <extracomment>The splash&apos;s credit line: the window shows 127 pixels of it at 1x. Translate &quot;by&quot; only; where it does not fit, write &quot;v2.3&quot; or a dash.</extracomment>
+        <translation>v2.3 від rockfling.example</translation>
     </message>
 </context>
 <context>
