@@ -203,6 +203,16 @@ Rockfling: щраквайте върху трамваите и влаковет�
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
         <translation>Искате да потрошите градския транспорт, без да ви глобят? Тогава Orvo Rockfling е за вас. Натиснете „Старт“, прицелете се със Super Rockfling във вагон и щракнете, за да стреляте! С всяко ниво става по-трудно…</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <extracomment>A screen reader&apos;s name for the level bar: the word of the &quot;Level:&quot; caption in full, without the colon, however short the caption is.</extracomment>
+        <translation>Ниво</translation>
+    </message>
+    <message>
+        <source>Hits: /</source>
+        <extracomment>A screen reader&apos;s name for the label before &quot;3 / 6&quot;: the word of the &quot;Hits:&quot; caption in full, however short the caption is, then the slash that stands between the count and the target.</extracomment>
+        <translation>Попадения: /</translation>
+    </message>
 </context>
 <context>
     <name>frmTransport_Vehicles</name>

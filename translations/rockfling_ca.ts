@@ -203,6 +203,16 @@ i -qwindowgeometry GEOMETRIA; qualsevol altra cosa es rebutja.
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
         <translation>Us agradaria destrossar el transport públic sense que us multin? Doncs Orvo Rockfling és per a vosaltres. Feu clic a «Inicia», apunteu el Super Rockfling a un vehicle i feu clic per disparar! Cada cop és més difícil…</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <extracomment>A screen reader&apos;s name for the level bar: the word of the &quot;Level:&quot; caption in full, without the colon, however short the caption is.</extracomment>
+        <translation>Nivell</translation>
+    </message>
+    <message>
+        <source>Hits: /</source>
+        <extracomment>A screen reader&apos;s name for the label before &quot;3 / 6&quot;: the word of the &quot;Hits:&quot; caption in full, however short the caption is, then the slash that stands between the count and the target.</extracomment>
+        <translation>Encerts: /</translation>
+    </message>
 </context>
 <context>
     <name>frmTransport_Vehicles</name>

@@ -203,6 +203,16 @@ blandt andet -platform NAVN, -style NAVN, -reverse, -session ID,
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
         <translation>Har du lyst til at smadre den offentlige transport uden at få en bøde? Så er Orvo Rockfling lige noget for dig. Klik på »Start«, sigt med din Super Rockfling på en vogn, og klik for at skyde! Det bliver sværere undervejs …</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <extracomment>A screen reader&apos;s name for the level bar: the word of the &quot;Level:&quot; caption in full, without the colon, however short the caption is.</extracomment>
+        <translation>Bane</translation>
+    </message>
+    <message>
+        <source>Hits: /</source>
+        <extracomment>A screen reader&apos;s name for the label before &quot;3 / 6&quot;: the word of the &quot;Hits:&quot; caption in full, however short the caption is, then the slash that stands between the count and the target.</extracomment>
+        <translation>Træffere: /</translation>
+    </message>
 </context>
 <context>
     <name>frmTransport_Vehicles</name>

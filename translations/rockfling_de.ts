@@ -203,6 +203,16 @@ hier, darunter -platform NAME, -style NAME, -reverse, -session ID,
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
         <translation>Lust, den Nahverkehr zu demolieren, ohne eine Strafe zu zahlen? Dann ist Orvo Rockfling genau das Richtige für dich. Klicke auf „Starten“, ziele mit deiner Super-Rockfling auf ein Fahrzeug und klicke zum Schießen! Es wird immer schwerer …</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <extracomment>A screen reader&apos;s name for the level bar: the word of the &quot;Level:&quot; caption in full, without the colon, however short the caption is.</extracomment>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Hits: /</source>
+        <extracomment>A screen reader&apos;s name for the label before &quot;3 / 6&quot;: the word of the &quot;Hits:&quot; caption in full, however short the caption is, then the slash that stands between the count and the target.</extracomment>
+        <translation>Treffer: /</translation>
+    </message>
 </context>
 <context>
     <name>frmTransport_Vehicles</name>

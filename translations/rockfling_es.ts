@@ -203,6 +203,16 @@ ellas -platform NOMBRE, -style NOMBRE, -reverse, -session ID,
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
         <translation>¿Te encantaría destrozar el transporte público sin que te multen? Entonces Orvo Rockfling es para ti. Haz clic en «Iniciar», apunta tu Súper Rockfling a un vehículo y haz clic para disparar. ¡Cada vez es más difícil…!</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <extracomment>A screen reader&apos;s name for the level bar: the word of the &quot;Level:&quot; caption in full, without the colon, however short the caption is.</extracomment>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Hits: /</source>
+        <extracomment>A screen reader&apos;s name for the label before &quot;3 / 6&quot;: the word of the &quot;Hits:&quot; caption in full, however short the caption is, then the slash that stands between the count and the target.</extracomment>
+        <translation>Impactos: /</translation>
+    </message>
 </context>
 <context>
     <name>frmTransport_Vehicles</name>

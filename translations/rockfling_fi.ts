@@ -203,6 +203,16 @@ ja -qwindowgeometry GEOMETRIA; kaikki muu hylätään.
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
         <translation>Tekisikö mielesi romuttaa julkista liikennettä ilman sakkoja? Sitten Orvo Rockfling on sinua varten. Napsauta ”Aloita”, tähtää Super Rockflingilläsi vaunuun ja ammu napsauttamalla! Peli vaikeutuu edetessäsi…</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <extracomment>A screen reader&apos;s name for the level bar: the word of the &quot;Level:&quot; caption in full, without the colon, however short the caption is.</extracomment>
+        <translation>Taso</translation>
+    </message>
+    <message>
+        <source>Hits: /</source>
+        <extracomment>A screen reader&apos;s name for the label before &quot;3 / 6&quot;: the word of the &quot;Hits:&quot; caption in full, however short the caption is, then the slash that stands between the count and the target.</extracomment>
+        <translation>Osumat: /</translation>
+    </message>
 </context>
 <context>
     <name>frmTransport_Vehicles</name>

@@ -203,6 +203,16 @@ argument. Les options que prend tout programme Qt sont aussi acceptées, dont
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
         <translation>Envie de vandaliser les transports publics sans prendre d&apos;amende&#x202f;? Alors Orvo Rockfling est fait pour vous. Cliquez sur «&#xa0;Démarrer&#xa0;», visez un véhicule avec votre Super Rockfling et cliquez pour tirer&#x202f;! Ça se corse au fil du jeu…</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <extracomment>A screen reader&apos;s name for the level bar: the word of the &quot;Level:&quot; caption in full, without the colon, however short the caption is.</extracomment>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Hits: /</source>
+        <extracomment>A screen reader&apos;s name for the label before &quot;3 / 6&quot;: the word of the &quot;Hits:&quot; caption in full, however short the caption is, then the slash that stands between the count and the target.</extracomment>
+        <translation>Impacts&#x202f;: /</translation>
+    </message>
 </context>
 <context>
     <name>frmTransport_Vehicles</name>

@@ -206,6 +206,16 @@ rud eile.
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
         <translation>Am bu toigh leat còmhdhail phoblach a mhilleadh gun chàin? Ma-thà, &apos;s ann dhutsa a tha Orvo Rockfling. Briog air ‘Tòisich’, cuimsich do Super Rockfling air carbad is briog gus losgadh! Fàsaidh e nas dorra mar a thèid thu air adhart…</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <extracomment>A screen reader&apos;s name for the level bar: the word of the &quot;Level:&quot; caption in full, without the colon, however short the caption is.</extracomment>
+        <translation>Ceum</translation>
+    </message>
+    <message>
+        <source>Hits: /</source>
+        <extracomment>A screen reader&apos;s name for the label before &quot;3 / 6&quot;: the word of the &quot;Hits:&quot; caption in full, however short the caption is, then the slash that stands between the count and the target.</extracomment>
+        <translation>Buillean: /</translation>
+    </message>
 </context>
 <context>
     <name>frmTransport_Vehicles</name>

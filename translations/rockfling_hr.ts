@@ -204,6 +204,16 @@ Prima i opcije koje prima svaki Qt program, među njima -platform NAZIV,
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
         <translation>Biste li rado razbili javni prijevoz, a da ne platite kaznu? Onda je Orvo Rockfling za vas. Kliknite „Pokreni”, naciljajte svojim Super Rockflingom vozilo i kliknite za pucanje! Sve je teže što dalje idete…</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <extracomment>A screen reader&apos;s name for the level bar: the word of the &quot;Level:&quot; caption in full, without the colon, however short the caption is.</extracomment>
+        <translation>Razina</translation>
+    </message>
+    <message>
+        <source>Hits: /</source>
+        <extracomment>A screen reader&apos;s name for the label before &quot;3 / 6&quot;: the word of the &quot;Hits:&quot; caption in full, however short the caption is, then the slash that stands between the count and the target.</extracomment>
+        <translation>Pogoci: /</translation>
+    </message>
 </context>
 <context>
     <name>frmTransport_Vehicles</name>

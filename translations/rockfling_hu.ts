@@ -202,6 +202,16 @@ köztük: -platform NÉV, -style NÉV, -reverse, -session AZONOSÍTÓ,
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
         <translation>Szívesen szétvernéd a tömegközlekedést, de nem akarsz bírságot fizetni? Akkor neked való az Orvo Rockfling. Kattints az „Indítás” gombra, célozz Super Rockflingeddel egy járműre, és kattints a lövéshez! Egyre nehezebb lesz…</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <extracomment>A screen reader&apos;s name for the level bar: the word of the &quot;Level:&quot; caption in full, without the colon, however short the caption is.</extracomment>
+        <translation>Szint</translation>
+    </message>
+    <message>
+        <source>Hits: /</source>
+        <extracomment>A screen reader&apos;s name for the label before &quot;3 / 6&quot;: the word of the &quot;Hits:&quot; caption in full, however short the caption is, then the slash that stands between the count and the target.</extracomment>
+        <translation>Találatok: /</translation>
+    </message>
 </context>
 <context>
     <name>frmTransport_Vehicles</name>

@@ -203,6 +203,16 @@ argomenti. Sono accettate anche le opzioni di ogni programma Qt, tra cui
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
         <translation>Ti piacerebbe vandalizzare i mezzi pubblici senza prendere multe? Allora Orvo Rockfling fa per te. Fai clic su «Avvia», punta la tua Super Rockfling su un veicolo e fai clic per sparare! Più vai avanti, più diventa difficile…</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <extracomment>A screen reader&apos;s name for the level bar: the word of the &quot;Level:&quot; caption in full, without the colon, however short the caption is.</extracomment>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>Hits: /</source>
+        <extracomment>A screen reader&apos;s name for the label before &quot;3 / 6&quot;: the word of the &quot;Hits:&quot; caption in full, however short the caption is, then the slash that stands between the count and the target.</extracomment>
+        <translation>Colpi: /</translation>
+    </message>
 </context>
 <context>
     <name>frmTransport_Vehicles</name>

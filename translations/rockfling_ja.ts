@@ -203,6 +203,16 @@ Rockfling: ウィンドウの中をさまよう路面電車と列車をクリッ
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
         <translation>罰金なしで公共交通機関を壊してみたい？それなら Orvo Rockfling がぴったり。「開始」をクリックし、Super Rockfling で車両を狙ってクリックで発射！進むほど難しくなります…</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <extracomment>A screen reader&apos;s name for the level bar: the word of the &quot;Level:&quot; caption in full, without the colon, however short the caption is.</extracomment>
+        <translation>レベル</translation>
+    </message>
+    <message>
+        <source>Hits: /</source>
+        <extracomment>A screen reader&apos;s name for the label before &quot;3 / 6&quot;: the word of the &quot;Hits:&quot; caption in full, however short the caption is, then the slash that stands between the count and the target.</extracomment>
+        <translation>命中: /</translation>
+    </message>
 </context>
 <context>
     <name>frmTransport_Vehicles</name>

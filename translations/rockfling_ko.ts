@@ -202,6 +202,16 @@ Rockfling: 창 안을 돌아다니는 전차와 기차를 클릭하세요.
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
         <translation>벌금 없이 대중교통을 부숴 보고 싶으신가요? 그렇다면 Orvo Rockfling이 딱입니다. &apos;시작&apos;을 클릭하고 Super Rockfling으로 차량을 겨냥한 다음 클릭해서 쏘세요! 갈수록 어려워집니다…</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <extracomment>A screen reader&apos;s name for the level bar: the word of the &quot;Level:&quot; caption in full, without the colon, however short the caption is.</extracomment>
+        <translation>단계</translation>
+    </message>
+    <message>
+        <source>Hits: /</source>
+        <extracomment>A screen reader&apos;s name for the label before &quot;3 / 6&quot;: the word of the &quot;Hits:&quot; caption in full, however short the caption is, then the slash that stands between the count and the target.</extracomment>
+        <translation>명중: /</translation>
+    </message>
 </context>
 <context>
     <name>frmTransport_Vehicles</name>

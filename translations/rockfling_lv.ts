@@ -204,6 +204,16 @@ Tiek pieņemtas arī opcijas, ko pieņem jebkura Qt programma, tostarp
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
         <translation>Gribētu sagraut sabiedrisko transportu, bet negribat saņemt sodu? Tad Orvo Rockfling ir domāts jums. Klikšķiniet uz “Sākt”, notēmējiet savu Super Rockfling uz vagonu un klikšķiniet, lai šautu! Jo tālāk, jo grūtāk…</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <extracomment>A screen reader&apos;s name for the level bar: the word of the &quot;Level:&quot; caption in full, without the colon, however short the caption is.</extracomment>
+        <translation>Līmenis</translation>
+    </message>
+    <message>
+        <source>Hits: /</source>
+        <extracomment>A screen reader&apos;s name for the label before &quot;3 / 6&quot;: the word of the &quot;Hits:&quot; caption in full, however short the caption is, then the slash that stands between the count and the target.</extracomment>
+        <translation>Trāpījumi: /</translation>
+    </message>
 </context>
 <context>
     <name>frmTransport_Vehicles</name>

@@ -203,6 +203,16 @@ waaronder -platform NAAM, -style NAAM, -reverse, -session ID,
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
         <translation>Zin om het openbaar vervoer te slopen zonder boete? Dan is Orvo Rockfling iets voor jou. Klik op ‘Starten’, richt je Super Rockfling op een voertuig en klik om te schieten! Het wordt steeds moeilijker…</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <extracomment>A screen reader&apos;s name for the level bar: the word of the &quot;Level:&quot; caption in full, without the colon, however short the caption is.</extracomment>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Hits: /</source>
+        <extracomment>A screen reader&apos;s name for the label before &quot;3 / 6&quot;: the word of the &quot;Hits:&quot; caption in full, however short the caption is, then the slash that stands between the count and the target.</extracomment>
+        <translation>Treffers: /</translation>
+    </message>
 </context>
 <context>
     <name>frmTransport_Vehicles</name>

@@ -203,6 +203,16 @@ og -qwindowgeometry GEOMETRI; alt anna vert avvist.
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
         <translation>Har du lyst til å knuse kollektivtrafikken utan å få bot? Då er Orvo Rockfling noko for deg. Klikk på «Start», sikt med Super Rockfling-en din på ei vogn og klikk for å skyta! Det vert vanskelegare etter kvart …</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <extracomment>A screen reader&apos;s name for the level bar: the word of the &quot;Level:&quot; caption in full, without the colon, however short the caption is.</extracomment>
+        <translation>Brett</translation>
+    </message>
+    <message>
+        <source>Hits: /</source>
+        <extracomment>A screen reader&apos;s name for the label before &quot;3 / 6&quot;: the word of the &quot;Hits:&quot; caption in full, however short the caption is, then the slash that stands between the count and the target.</extracomment>
+        <translation>Treff: /</translation>
+    </message>
 </context>
 <context>
     <name>frmTransport_Vehicles</name>

@@ -204,6 +204,16 @@ i -qwindowgeometry GEOMETRIA; wszystko inne jest odrzucane.
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
         <translation>Masz ochotę zdemolować komunikację miejską, ale bez mandatu? Orvo Rockfling jest dla ciebie. Kliknij „Start”, wyceluj swoją Super Rockfling w pojazd i kliknij, aby strzelić! Z każdym etapem jest trudniej…</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <extracomment>A screen reader&apos;s name for the level bar: the word of the &quot;Level:&quot; caption in full, without the colon, however short the caption is.</extracomment>
+        <translation>Etap</translation>
+    </message>
+    <message>
+        <source>Hits: /</source>
+        <extracomment>A screen reader&apos;s name for the label before &quot;3 / 6&quot;: the word of the &quot;Hits:&quot; caption in full, however short the caption is, then the slash that stands between the count and the target.</extracomment>
+        <translation>Trafienia: /</translation>
+    </message>
 </context>
 <context>
     <name>frmTransport_Vehicles</name>

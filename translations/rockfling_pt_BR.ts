@@ -203,6 +203,16 @@ entre elas -platform NOME, -style NOME, -reverse, -session ID,
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
         <translation>Que tal depredar o transporte público sem levar multa? Então Orvo Rockfling é para você. Clique em “Iniciar”, mire seu Super Rockfling num veículo e clique para atirar! Fica mais difícil conforme você avança…</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <extracomment>A screen reader&apos;s name for the level bar: the word of the &quot;Level:&quot; caption in full, without the colon, however short the caption is.</extracomment>
+        <translation>Fase</translation>
+    </message>
+    <message>
+        <source>Hits: /</source>
+        <extracomment>A screen reader&apos;s name for the label before &quot;3 / 6&quot;: the word of the &quot;Hits:&quot; caption in full, however short the caption is, then the slash that stands between the count and the target.</extracomment>
+        <translation>Acertos: /</translation>
+    </message>
 </context>
 <context>
     <name>frmTransport_Vehicles</name>

@@ -204,6 +204,16 @@ Rockfling: щёлкайте по трамваям и поездам, котор�
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
         <translation>Хотите разгромить общественный транспорт и не получить штраф? Тогда Orvo Rockfling для вас. Нажмите «Старт», наведите рогатку Super Rockfling на вагон и щёлкните, чтобы выстрелить! Дальше будет только сложнее…</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <extracomment>A screen reader&apos;s name for the level bar: the word of the &quot;Level:&quot; caption in full, without the colon, however short the caption is.</extracomment>
+        <translation>Уровень</translation>
+    </message>
+    <message>
+        <source>Hits: /</source>
+        <extracomment>A screen reader&apos;s name for the label before &quot;3 / 6&quot;: the word of the &quot;Hits:&quot; caption in full, however short the caption is, then the slash that stands between the count and the target.</extracomment>
+        <translation>Попадания: /</translation>
+    </message>
 </context>
 <context>
     <name>frmTransport_Vehicles</name>

@@ -204,6 +204,16 @@ a -qwindowgeometry GEOMETRIA; čokoľvek iné odmietne.
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
         <translation>Chceli by ste zdemolovať mestskú dopravu, ale nechcete platiť pokutu? Potom je Orvo Rockfling pre vás. Kliknite na „Spustiť“, zamierte Super Rockflingom na vozidlo a kliknutím vystreľte! Čím ďalej, tým je to ťažšie…</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <extracomment>A screen reader&apos;s name for the level bar: the word of the &quot;Level:&quot; caption in full, without the colon, however short the caption is.</extracomment>
+        <translation>Kolo</translation>
+    </message>
+    <message>
+        <source>Hits: /</source>
+        <extracomment>A screen reader&apos;s name for the label before &quot;3 / 6&quot;: the word of the &quot;Hits:&quot; caption in full, however short the caption is, then the slash that stands between the count and the target.</extracomment>
+        <translation>Zásahy: /</translation>
+    </message>
 </context>
 <context>
     <name>frmTransport_Vehicles</name>

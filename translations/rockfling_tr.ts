@@ -202,6 +202,16 @@ programının aldığı seçenekler burada da alınır, bunların arasında
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
         <translation>Toplu taşımayı ceza yemeden dağıtmak ister misiniz? O zaman Orvo Rockfling tam size göre. “Başlat”a tıklayın, Super Rockfling&apos;inizle bir araca nişan alın ve ateş etmek için tıklayın! İlerledikçe zorlaşır…</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <extracomment>A screen reader&apos;s name for the level bar: the word of the &quot;Level:&quot; caption in full, without the colon, however short the caption is.</extracomment>
+        <translation>Bölüm</translation>
+    </message>
+    <message>
+        <source>Hits: /</source>
+        <extracomment>A screen reader&apos;s name for the label before &quot;3 / 6&quot;: the word of the &quot;Hits:&quot; caption in full, however short the caption is, then the slash that stands between the count and the target.</extracomment>
+        <translation>Vuruşlar: /</translation>
+    </message>
 </context>
 <context>
     <name>frmTransport_Vehicles</name>

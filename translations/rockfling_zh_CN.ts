@@ -201,6 +201,16 @@ Rockfling：点击在窗口中四处游走的有轨电车和火车。
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
         <translation>想不被罚款就砸烂公共交通吗？那 Orvo Rockfling 正适合你。点击“开始”，用你的 Super Rockfling 瞄准一辆车，点击即可射击！越往后越难……</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <extracomment>A screen reader&apos;s name for the level bar: the word of the &quot;Level:&quot; caption in full, without the colon, however short the caption is.</extracomment>
+        <translation>关卡</translation>
+    </message>
+    <message>
+        <source>Hits: /</source>
+        <extracomment>A screen reader&apos;s name for the label before &quot;3 / 6&quot;: the word of the &quot;Hits:&quot; caption in full, however short the caption is, then the slash that stands between the count and the target.</extracomment>
+        <translation>命中：/</translation>
+    </message>
 </context>
 <context>
     <name>frmTransport_Vehicles</name>

@@ -201,6 +201,16 @@ Rockfling：點擊在視窗中四處遊走的路面電車和火車。
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
         <translation>想砸爛大眾運輸又不想被罰款嗎？那 Orvo Rockfling 正適合你。點擊「開始」，用你的 Super Rockfling 瞄準一輛車，點擊即可射擊！越往後越難……</translation>
     </message>
+    <message>
+        <source>Level</source>
+        <extracomment>A screen reader&apos;s name for the level bar: the word of the &quot;Level:&quot; caption in full, without the colon, however short the caption is.</extracomment>
+        <translation>關卡</translation>
+    </message>
+    <message>
+        <source>Hits: /</source>
+        <extracomment>A screen reader&apos;s name for the label before &quot;3 / 6&quot;: the word of the &quot;Hits:&quot; caption in full, however short the caption is, then the slash that stands between the count and the target.</extracomment>
+        <translation>命中：/</translation>
+    </message>
 </context>
 <context>
     <name>frmTransport_Vehicles</name>

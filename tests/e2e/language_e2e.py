@@ -100,7 +100,8 @@ class Language(AccessibleX11Test):
         labels = {ch.name for ch in frame if self.client.role(ch) == "label"}
         self.assertLessEqual({"Rame 1 :", "Niv. :"}, labels)
 
-        text, ok = self.refusal(frame, "Niv.")
+        # The caption is shortened; the bar's own name is the whole word.
+        text, ok = self.refusal(frame, "Niveau")
         self.assertEqual(text, "Vous n'avez pas encore terminé le premier niveau.")
         self.assertEqual(ok.name, "OK")
         self.answer_and_exit(ok, "Quitter", frame)
