@@ -38,6 +38,16 @@ blandt andet -platform NAVN, -style NAVN, -reverse, -session ID,
         <extracomment>Refuses a command-line argument: %1 is the program&apos;s name, %2 the argument.</extracomment>
         <translation>%1: uventet argument »%2« (prøv --help)</translation>
     </message>
+    <message>
+        <source>%1: no display could be opened</source>
+        <extracomment>The game could not open its window: no display (no X server, no Wayland compositor). %1 is the program&apos;s name.</extracomment>
+        <translation>%1: kunne ikke åbne en skærm</translation>
+    </message>
+    <message>
+        <source>%1: no display could be opened (%2)</source>
+        <extracomment>As &quot;no display could be opened&quot;, with Qt&apos;s reason as %2, in English as Qt wrote it (keep it in brackets or after a colon). %1 is the program&apos;s name.</extracomment>
+        <translation>%1: kunne ikke åbne en skærm (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>

@@ -38,6 +38,16 @@ argomenti. Sono accettate anche le opzioni di ogni programma Qt, tra cui
 -qwindowgeometry GEOMETRIA; tutto il resto viene rifiutato.
 </translation>
     </message>
+    <message>
+        <source>%1: no display could be opened</source>
+        <extracomment>The game could not open its window: no display (no X server, no Wayland compositor). %1 is the program&apos;s name.</extracomment>
+        <translation>%1: impossibile aprire un display</translation>
+    </message>
+    <message>
+        <source>%1: no display could be opened (%2)</source>
+        <extracomment>As &quot;no display could be opened&quot;, with Qt&apos;s reason as %2, in English as Qt wrote it (keep it in brackets or after a colon). %1 is the program&apos;s name.</extracomment>
+        <translation>%1: impossibile aprire un display (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>

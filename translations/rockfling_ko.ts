@@ -38,6 +38,16 @@ Rockfling: 창 안을 돌아다니는 전차와 기차를 클릭하세요.
         <extracomment>Refuses a command-line argument: %1 is the program&apos;s name, %2 the argument.</extracomment>
         <translation>%1: 예상하지 못한 인수 &apos;%2&apos; (--help를 참고하세요)</translation>
     </message>
+    <message>
+        <source>%1: no display could be opened</source>
+        <extracomment>The game could not open its window: no display (no X server, no Wayland compositor). %1 is the program&apos;s name.</extracomment>
+        <translation>%1: 디스플레이를 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1: no display could be opened (%2)</source>
+        <extracomment>As &quot;no display could be opened&quot;, with Qt&apos;s reason as %2, in English as Qt wrote it (keep it in brackets or after a colon). %1 is the program&apos;s name.</extracomment>
+        <translation>%1: 디스플레이를 열 수 없습니다 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>

@@ -37,6 +37,16 @@ Rockfling：点击在窗口中四处游走的有轨电车和火车。
         <extracomment>Refuses a command-line argument: %1 is the program&apos;s name, %2 the argument.</extracomment>
         <translation>%1：意外的参数“%2”（请尝试 --help）</translation>
     </message>
+    <message>
+        <source>%1: no display could be opened</source>
+        <extracomment>The game could not open its window: no display (no X server, no Wayland compositor). %1 is the program&apos;s name.</extracomment>
+        <translation>%1：无法打开显示器</translation>
+    </message>
+    <message>
+        <source>%1: no display could be opened (%2)</source>
+        <extracomment>As &quot;no display could be opened&quot;, with Qt&apos;s reason as %2, in English as Qt wrote it (keep it in brackets or after a colon). %1 is the program&apos;s name.</extracomment>
+        <translation>%1：无法打开显示器（%2）</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>

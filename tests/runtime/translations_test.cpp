@@ -376,4 +376,24 @@ TEST(Languages, TheProgramSpeaksTheLanguageItsEnvironmentNames) {
     }
 }
 
+// With no display the program ends with one line, in the player's language,
+// Qt's reason kept as Qt wrote it (in English).
+TEST(Languages, TheNoDisplayLineIsInThePlayersLanguage) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcessEnvironment env = rockfling::testing::program_environment(home);  // no display
+    const QStringList args = {"-platform", "xcb"};
+    const QString english = without_qts_locale_notice(run_program(env, args).err);
+    const QRegularExpressionMatch line =
+        QRegularExpression(R"(^rockfling: no display could be opened \((.+)\)\n$)").match(english);
+    ASSERT_TRUE(line.hasMatch()) << english.toStdString();
+    const QString reason = line.captured(1);
+
+    env.insert("LANG", "de_DE.UTF-8");
+    const QString german = Catalogue("de").said("CommandLine", "%1: no display could be opened (%2)");
+    ASSERT_FALSE(german.isEmpty()) << "the German catalogue lacks the line";
+    const QString expected = german.arg("rockfling", reason) + "\n";
+    EXPECT_EQ(without_qts_locale_notice(run_program(env, args).err).toStdString(), expected.toStdString());
+}
+
 }  // namespace
