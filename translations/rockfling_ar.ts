@@ -38,6 +38,16 @@ Rockfling: انقر على الترام والقطارات التي تتجول �
 ويُرفض كل ما عدا ذلك.
 </translation>
     </message>
+    <message>
+        <source>%1: no display could be opened</source>
+        <extracomment>The game could not open its window: no display (no X server, no Wayland compositor). %1 is the program&apos;s name.</extracomment>
+        <translation>%1: تعذّر فتح أي شاشة عرض</translation>
+    </message>
+    <message>
+        <source>%1: no display could be opened (%2)</source>
+        <extracomment>As &quot;no display could be opened&quot;, with Qt&apos;s reason as %2, in English as Qt wrote it (keep it in brackets or after a colon). %1 is the program&apos;s name.</extracomment>
+        <translation>%1: تعذّر فتح أي شاشة عرض (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>
@@ -94,8 +104,8 @@ Rockfling: انقر على الترام والقطارات التي تتجول �
         <extracomment>Told to a screen reader after a hit: %1 is the vehicle&apos;s name (&quot;Vehicle 1&quot;), %2 the hits made, %3 the hits to make, which chooses the form.</extracomment>
         <translation>
             <numerusform>%1: %2 من %3 إصابة</numerusform>
-            <numerusform>%1: %2 من إصابة واحدة</numerusform>
-            <numerusform>%1: %2 من إصابتين</numerusform>
+            <numerusform>%1: %2 من %3 إصابة</numerusform>
+            <numerusform>%1: %2 من %3 إصابتين</numerusform>
             <numerusform>%1: %2 من %3 إصابات</numerusform>
             <numerusform>%1: %2 من %3 إصابة</numerusform>
             <numerusform>%1: %2 من %3 إصابة</numerusform>
@@ -124,7 +134,7 @@ Rockfling: انقر على الترام والقطارات التي تتجول �
     <name>frmSplashTransport_Pelkor</name>
     <message>
         <source>v 2.3 by rockfling.example</source>
-        <extracomment>The splash&apos;s version line, 137 pixels at 1x: translate &quot;by&quot; only.</extracomment>
+        <extracomment>The splash&apos;s credit line: the window shows 127 pixels of it at 1x. Translate &quot;by&quot; only; where it does not fit, write &quot;v2.3&quot; or a dash.</extracomment>
         <translation>v 2.3 لـ rockfling.example</translation>
     </message>
 </context>
@@ -208,12 +218,22 @@ Rockfling: انقر على الترام والقطارات التي تتجول �
     <message>
         <source>Hits:</source>
         <extracomment>Precedes &quot;3 / 6&quot;, the hits made and the hits to make. Only 32 pixels at 1x in bold, before the count: keep it very short (abbreviate).</extracomment>
-        <translation>نقاط:</translation>
+        <translation>نقاط</translation>
     </message>
     <message>
         <source>Would you just love to vandalise some Public Transport, but don&apos;t want to get fined?  Well, then Orvo Rockfling is for you. Just click &apos;Start&apos; and aim you Super Rockfling at a vehicle and click to shoot!  It gets harder as you go along...</source>
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
         <translation>هل تحب تخريب وسائل النقل العام دون دفع غرامة؟ إذن Orvo Rockfling لك. انقر «بدء» ووجّه مقلاعك Super Rockfling نحو مركبة وانقر لتطلق! ويزداد الأمر صعوبة كلما تقدمت...</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <extracomment>A screen reader&apos;s name for the level bar: the word of the &quot;Level:&quot; caption in full, without the colon, however short the caption is.</extracomment>
+        <translation>مرحلة</translation>
+    </message>
+    <message>
+        <source>Hits: /</source>
+        <extracomment>A screen reader&apos;s name for the label before &quot;3 / 6&quot;: the word of the &quot;Hits:&quot; caption in full, however short the caption is, then the slash that stands between the count and the target.</extracomment>
+        <translation>إصابات: /</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,16 @@ a -qwindowgeometry GEOMETRIE; cokoli jiného odmítne.
         <extracomment>Refuses a command-line argument: %1 is the program&apos;s name, %2 the argument.</extracomment>
         <translation>%1: neočekávaný argument „%2“ (zkuste --help)</translation>
     </message>
+    <message>
+        <source>%1: no display could be opened</source>
+        <extracomment>The game could not open its window: no display (no X server, no Wayland compositor). %1 is the program&apos;s name.</extracomment>
+        <translation>%1: nelze otevřít žádný displej</translation>
+    </message>
+    <message>
+        <source>%1: no display could be opened (%2)</source>
+        <extracomment>As &quot;no display could be opened&quot;, with Qt&apos;s reason as %2, in English as Qt wrote it (keep it in brackets or after a colon). %1 is the program&apos;s name.</extracomment>
+        <translation>%1: nelze otevřít žádný displej (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>
@@ -121,8 +131,8 @@ a -qwindowgeometry GEOMETRIE; cokoli jiného odmítne.
     <name>frmSplashTransport_Pelkor</name>
     <message>
         <source>v 2.3 by rockfling.example</source>
-        <extracomment>The splash&apos;s version line, 137 pixels at 1x: translate &quot;by&quot; only.</extracomment>
-        <translation>v 2.3 od rockfling.example</translation>
+        <extracomment>The splash&apos;s credit line: the window shows 127 pixels of it at 1x. Translate &quot;by&quot; only; where it does not fit, write &quot;v2.3&quot; or a dash.</extracomment>
+        <translation>v2.3 od rockfling.example</translation>
     </message>
 </context>
 <context>
@@ -211,6 +221,16 @@ a -qwindowgeometry GEOMETRIE; cokoli jiného odmítne.
         <source>Would you just love to vandalise some Public Transport, but don&apos;t want to get fined?  Well, then Orvo Rockfling is for you. Just click &apos;Start&apos; and aim you Super Rockfling at a vehicle and click to shoot!  It gets harder as you go along...</source>
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
         <translation>Chtěli byste zdemolovat městskou dopravu, ale nechcete platit pokutu? Pak je Orvo Rockfling pro vás. Klikněte na „Spustit“, zamiřte Super Rockflingem na vozidlo a kliknutím vystřelte! Čím dál, tím je to těžší…</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <extracomment>A screen reader&apos;s name for the level bar: the word of the &quot;Level:&quot; caption in full, without the colon, however short the caption is.</extracomment>
+        <translation>Kolo</translation>
+    </message>
+    <message>
+        <source>Hits: /</source>
+        <extracomment>A screen reader&apos;s name for the label before &quot;3 / 6&quot;: the word of the &quot;Hits:&quot; caption in full, however short the caption is, then the slash that stands between the count and the target.</extracomment>
+        <translation>Zásahy: /</translation>
     </message>
 </context>
 <context>

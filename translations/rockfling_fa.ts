@@ -39,6 +39,16 @@ Rockfling: روی ترامواها و قطارهایی کلیک کنید که د
 و -qwindowgeometry GEOMETRY؛ هر چیز دیگری رد می‌شود.
 </translation>
     </message>
+    <message>
+        <source>%1: no display could be opened</source>
+        <extracomment>The game could not open its window: no display (no X server, no Wayland compositor). %1 is the program&apos;s name.</extracomment>
+        <translation>%1: هیچ نمایشگری باز نشد</translation>
+    </message>
+    <message>
+        <source>%1: no display could be opened (%2)</source>
+        <extracomment>As &quot;no display could be opened&quot;, with Qt&apos;s reason as %2, in English as Qt wrote it (keep it in brackets or after a colon). %1 is the program&apos;s name.</extracomment>
+        <translation>%1: هیچ نمایشگری باز نشد (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>
@@ -120,7 +130,7 @@ Rockfling: روی ترامواها و قطارهایی کلیک کنید که د
     <name>frmSplashTransport_Pelkor</name>
     <message>
         <source>v 2.3 by rockfling.example</source>
-        <extracomment>The splash&apos;s version line, 137 pixels at 1x: translate &quot;by&quot; only.</extracomment>
+        <extracomment>The splash&apos;s credit line: the window shows 127 pixels of it at 1x. Translate &quot;by&quot; only; where it does not fit, write &quot;v2.3&quot; or a dash.</extracomment>
         <translation>v 2.3 از rockfling.example</translation>
     </message>
 </context>
@@ -204,12 +214,22 @@ Rockfling: روی ترامواها و قطارهایی کلیک کنید که د
     <message>
         <source>Hits:</source>
         <extracomment>Precedes &quot;3 / 6&quot;, the hits made and the hits to make. Only 32 pixels at 1x in bold, before the count: keep it very short (abbreviate).</extracomment>
-        <translation>ضربه:</translation>
+        <translation>ضربه</translation>
     </message>
     <message>
         <source>Would you just love to vandalise some Public Transport, but don&apos;t want to get fined?  Well, then Orvo Rockfling is for you. Just click &apos;Start&apos; and aim you Super Rockfling at a vehicle and click to shoot!  It gets harder as you go along...</source>
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
         <translation>دوست دارید کمی حمل‌ونقل عمومی را خراب کنید، اما نمی‌خواهید جریمه شوید؟ پس Orvo Rockfling برای شماست. روی «شروع» کلیک کنید، تیرکمان Super Rockfling را به سوی یک وسیله نشانه بگیرید و برای شلیک کلیک کنید! هرچه جلوتر بروید، سخت‌تر می‌شود...</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <extracomment>A screen reader&apos;s name for the level bar: the word of the &quot;Level:&quot; caption in full, without the colon, however short the caption is.</extracomment>
+        <translation>مرحله</translation>
+    </message>
+    <message>
+        <source>Hits: /</source>
+        <extracomment>A screen reader&apos;s name for the label before &quot;3 / 6&quot;: the word of the &quot;Hits:&quot; caption in full, however short the caption is, then the slash that stands between the count and the target.</extracomment>
+        <translation>ضربه‌ها: /</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,16 @@ köztük: -platform NÉV, -style NÉV, -reverse, -session AZONOSÍTÓ,
         <extracomment>Refuses a command-line argument: %1 is the program&apos;s name, %2 the argument.</extracomment>
         <translation>%1: váratlan argumentum: „%2” (próbáld: --help)</translation>
     </message>
+    <message>
+        <source>%1: no display could be opened</source>
+        <extracomment>The game could not open its window: no display (no X server, no Wayland compositor). %1 is the program&apos;s name.</extracomment>
+        <translation>%1: nem sikerült megnyitni a kijelzőt</translation>
+    </message>
+    <message>
+        <source>%1: no display could be opened (%2)</source>
+        <extracomment>As &quot;no display could be opened&quot;, with Qt&apos;s reason as %2, in English as Qt wrote it (keep it in brackets or after a colon). %1 is the program&apos;s name.</extracomment>
+        <translation>%1: nem sikerült megnyitni a kijelzőt (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>
@@ -119,7 +129,7 @@ köztük: -platform NÉV, -style NÉV, -reverse, -session AZONOSÍTÓ,
     <name>frmSplashTransport_Pelkor</name>
     <message>
         <source>v 2.3 by rockfling.example</source>
-        <extracomment>The splash&apos;s version line, 137 pixels at 1x: translate &quot;by&quot; only.</extracomment>
+        <extracomment>The splash&apos;s credit line: the window shows 127 pixels of it at 1x. Translate &quot;by&quot; only; where it does not fit, write &quot;v2.3&quot; or a dash.</extracomment>
         <translation>v 2.3 – rockfling.example</translation>
     </message>
 </context>
@@ -209,6 +219,16 @@ köztük: -platform NÉV, -style NÉV, -reverse, -session AZONOSÍTÓ,
         <source>Would you just love to vandalise some Public Transport, but don&apos;t want to get fined?  Well, then Orvo Rockfling is for you. Just click &apos;Start&apos; and aim you Super Rockfling at a vehicle and click to shoot!  It gets harder as you go along...</source>
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
         <translation>Szívesen szétvernéd a tömegközlekedést, de nem akarsz bírságot fizetni? Akkor neked való az Orvo Rockfling. Kattints az „Indítás” gombra, célozz Super Rockflingeddel egy járműre, és kattints a lövéshez! Egyre nehezebb lesz…</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <extracomment>A screen reader&apos;s name for the level bar: the word of the &quot;Level:&quot; caption in full, without the colon, however short the caption is.</extracomment>
+        <translation>Szint</translation>
+    </message>
+    <message>
+        <source>Hits: /</source>
+        <extracomment>A screen reader&apos;s name for the label before &quot;3 / 6&quot;: the word of the &quot;Hits:&quot; caption in full, however short the caption is, then the slash that stands between the count and the target.</extracomment>
+        <translation>Találatok: /</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,16 @@ Rockfling: 창 안을 돌아다니는 전차와 기차를 클릭하세요.
         <extracomment>Refuses a command-line argument: %1 is the program&apos;s name, %2 the argument.</extracomment>
         <translation>%1: 예상하지 못한 인수 &apos;%2&apos; (--help를 참고하세요)</translation>
     </message>
+    <message>
+        <source>%1: no display could be opened</source>
+        <extracomment>The game could not open its window: no display (no X server, no Wayland compositor). %1 is the program&apos;s name.</extracomment>
+        <translation>%1: 디스플레이를 열 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1: no display could be opened (%2)</source>
+        <extracomment>As &quot;no display could be opened&quot;, with Qt&apos;s reason as %2, in English as Qt wrote it (keep it in brackets or after a colon). %1 is the program&apos;s name.</extracomment>
+        <translation>%1: 디스플레이를 열 수 없습니다 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>
@@ -119,7 +129,7 @@ Rockfling: 창 안을 돌아다니는 전차와 기차를 클릭하세요.
     <name>frmSplashTransport_Pelkor</name>
     <message>
         <source>v 2.3 by rockfling.example</source>
-        <extracomment>The splash&apos;s version line, 137 pixels at 1x: translate &quot;by&quot; only.</extracomment>
+        <extracomment>The splash&apos;s credit line: the window shows 127 pixels of it at 1x. Translate &quot;by&quot; only; where it does not fit, write &quot;v2.3&quot; or a dash.</extracomment>
         <translation>v 2.3 – rockfling.example</translation>
     </message>
 </context>
@@ -209,6 +219,16 @@ Rockfling: 창 안을 돌아다니는 전차와 기차를 클릭하세요.
         <source>Would you just love to vandalise some Public Transport, but don&apos;t want to get fined?  Well, then Orvo Rockfling is for you. Just click &apos;Start&apos; and aim you Super Rockfling at a vehicle and click to shoot!  It gets harder as you go along...</source>
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
         <translation>벌금 없이 대중교통을 부숴 보고 싶으신가요? 그렇다면 Orvo Rockfling이 딱입니다. &apos;시작&apos;을 클릭하고 Super Rockfling으로 차량을 겨냥한 다음 클릭해서 쏘세요! 갈수록 어려워집니다…</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <extracomment>A screen reader&apos;s name for the level bar: the word of the &quot;Level:&quot; caption in full, without the colon, however short the caption is.</extracomment>
+        <translation>단계</translation>
+    </message>
+    <message>
+        <source>Hits: /</source>
+        <extracomment>A screen reader&apos;s name for the label before &quot;3 / 6&quot;: the word of the &quot;Hits:&quot; caption in full, however short the caption is, then the slash that stands between the count and the target.</extracomment>
+        <translation>명중: /</translation>
     </message>
 </context>
 <context>

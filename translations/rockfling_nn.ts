@@ -38,6 +38,16 @@ og -qwindowgeometry GEOMETRI; alt anna vert avvist.
         <extracomment>Refuses a command-line argument: %1 is the program&apos;s name, %2 the argument.</extracomment>
         <translation>%1: uventa argument «%2» (prøv --help)</translation>
     </message>
+    <message>
+        <source>%1: no display could be opened</source>
+        <extracomment>The game could not open its window: no display (no X server, no Wayland compositor). %1 is the program&apos;s name.</extracomment>
+        <translation>%1: kunne ikkje opne nokon skjerm</translation>
+    </message>
+    <message>
+        <source>%1: no display could be opened (%2)</source>
+        <extracomment>As &quot;no display could be opened&quot;, with Qt&apos;s reason as %2, in English as Qt wrote it (keep it in brackets or after a colon). %1 is the program&apos;s name.</extracomment>
+        <translation>%1: kunne ikkje opne nokon skjerm (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>
@@ -120,7 +130,7 @@ og -qwindowgeometry GEOMETRI; alt anna vert avvist.
     <name>frmSplashTransport_Pelkor</name>
     <message>
         <source>v 2.3 by rockfling.example</source>
-        <extracomment>The splash&apos;s version line, 137 pixels at 1x: translate &quot;by&quot; only.</extracomment>
+        <extracomment>The splash&apos;s credit line: the window shows 127 pixels of it at 1x. Translate &quot;by&quot; only; where it does not fit, write &quot;v2.3&quot; or a dash.</extracomment>
         <translation>v 2.3 av rockfling.example</translation>
     </message>
 </context>
@@ -210,6 +220,16 @@ og -qwindowgeometry GEOMETRI; alt anna vert avvist.
         <source>Would you just love to vandalise some Public Transport, but don&apos;t want to get fined?  Well, then Orvo Rockfling is for you. Just click &apos;Start&apos; and aim you Super Rockfling at a vehicle and click to shoot!  It gets harder as you go along...</source>
         <extracomment>The instructions under the play field: two lines of 606 pixels at 1x, nothing more. &apos;Start&apos; is the button&apos;s caption.</extracomment>
         <translation>Har du lyst til å knuse kollektivtrafikken utan å få bot? Då er Orvo Rockfling noko for deg. Klikk på «Start», sikt med Super Rockfling-en din på ei vogn og klikk for å skyta! Det vert vanskelegare etter kvart …</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <extracomment>A screen reader&apos;s name for the level bar: the word of the &quot;Level:&quot; caption in full, without the colon, however short the caption is.</extracomment>
+        <translation>Brett</translation>
+    </message>
+    <message>
+        <source>Hits: /</source>
+        <extracomment>A screen reader&apos;s name for the label before &quot;3 / 6&quot;: the word of the &quot;Hits:&quot; caption in full, however short the caption is, then the slash that stands between the count and the target.</extracomment>
+        <translation>Treff: /</translation>
     </message>
 </context>
 <context>

@@ -76,13 +76,14 @@ std::string_view trimmed(std::string_view s) {
 }  // namespace
 
 std::string Control::accessible_name() const {
+    if (!row_.accessible_name.empty()) return shown_text(form_.design(), row_.accessible_name);
     if (!row_.labelled_by.empty())
         if (const auto* label = dynamic_cast<const Label*>(form_.find(row_.labelled_by))) {
             std::string_view name = trimmed(label->caption());
             if (name.ends_with(':')) name = trimmed(name.substr(0, name.size() - 1));
             return std::string(name);
         }
-    return shown_text(form_.design(), row_.accessible_name);
+    return {};
 }
 
 }  // namespace rf

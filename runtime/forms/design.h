@@ -55,9 +55,12 @@ struct ControlRow {
     int interval = 0;                 // timers
     int min = 0, max = 0, value = 0;  // scroll bars
     int tab_index = -1;               // position in the Tab cycle; -1 takes no focus
-    // What assistive technology calls the control: the caption of the label
-    // named here (without its trailing colon), else accessible_name. Labels
-    // and buttons without either go by their own caption.
+    // What assistive technology calls the control: accessible_name, else the
+    // caption of the label named here (without its trailing colon). Labels
+    // and buttons without either go by their own caption. A control named by
+    // a caption that some languages shorten ("Niv." for "Level:") has a name
+    // of its own, so that a screen reader hears the whole word; the label
+    // still tells it is the control's label.
     std::string_view labelled_by = {};
     std::string_view accessible_name = {};
     // Controls that name the same cluster keep their arrangement when the

@@ -98,14 +98,24 @@ CommandLine no_display(const AboutProgram& about, std::string_view reason) {
     CommandLine c;
     c.run = false;
     c.status = 1;
-    c.error = about.program_name + ": no display could be opened";
     // Its first line only, without the blanks around it.
     reason = reason.substr(0, reason.find('\n'));
     const std::size_t first = reason.find_first_not_of(" \t\r");
     reason = first == std::string_view::npos ? std::string_view() : reason.substr(first);
     reason = reason.substr(0, reason.find_last_not_of(" \t\r") + 1);
-    if (!reason.empty()) c.error += " (" + std::string(reason) + ")";
-    c.error += "\n";
+    // Two texts, so that each language places Qt's reason (kept in English,
+    // as Qt said it) where its sentence wants it.
+    std::string line;
+    if (reason.empty())
+        //: The game could not open its window: no display (no X server, no
+        //: Wayland compositor). %1 is the program's name.
+        line = translate("CommandLine", "%1: no display could be opened");
+    else
+        //: As "no display could be opened", with Qt's reason as %2, in
+        //: English as Qt wrote it (keep it in brackets or after a colon). %1
+        //: is the program's name.
+        line = translate("CommandLine", "%1: no display could be opened (%2)");
+    c.error = rf::arg(line, {about.program_name, reason}) + "\n";
     return c;
 }
 

@@ -7,6 +7,10 @@ button is Qt's own, translated: in French Qt's "OK" reads the same, so the
 same box is opened once more in Spanish, where Qt's button reads "Aceptar".
 In Arabic the window is mirrored: the bottom row runs right to left, the
 level bar's left arrow raises the level, and a vehicle is hit where it is.
+Started in Japanese, the captions read in Japanese, and the screen shows
+each character of the vehicles' titles with a glyph of its own, never the
+empty box of a face that lacks it (as without fonts-noto-cjk: try it with
+FONTCONFIG_FILE naming a configuration without that font).
 
     /usr/bin/python3 tests/e2e/language_e2e.py build/rockfling [--artifacts DIR] [Language[.test] ...]
 
@@ -51,6 +55,49 @@ def generated(name: str) -> bool:
         locale.setlocale(locale.LC_CTYPE, old)
 
 
+def glyph_inks(image) -> list[tuple[str, ...]]:
+    """The glyphs of light text on black, left to right: each a run of
+    columns with ink, as rows of '#' (ink) and '.' cut to the glyph's own
+    rows. Empty while nothing is drawn."""
+    def lit(x: int, y: int) -> bool:
+        return max(image.pixel(x, y)) >= 96
+
+    columns = [any(lit(x, y) for y in range(image.height)) for x in range(image.width)]
+    glyphs, x = [], 0
+    while x < image.width:
+        if not columns[x]:
+            x += 1
+            continue
+        end = x
+        while end < image.width and columns[end]:
+            end += 1
+        rows = ["".join("#" if lit(xx, y) else "." for xx in range(x, end)) for y in range(image.height)]
+        inked = [i for i, r in enumerate(rows) if "#" in r]
+        glyphs.append(tuple(rows[inked[0] : inked[-1] + 1]))
+        x = end
+    return glyphs
+
+
+def is_empty_box(glyph: tuple[str, ...]) -> bool:
+    """Whether a glyph is a hollow rectangle: inked edges round an empty
+    inside, the picture a face draws for a character it has no glyph for."""
+    h, w = len(glyph), len(glyph[0])
+    if h < 5 or w < 4:
+        return False
+    edges = glyph[0] + glyph[-1] + "".join(r[0] + r[-1] for r in glyph)
+    inside = "".join(r[1:-1] for r in glyph[1:-1])
+    return edges.count("#") >= 0.9 * len(edges) and inside.count("#") <= 0.05 * len(inside)
+
+
+def two_wide(glyphs: list[tuple[str, ...]]) -> tuple[tuple[str, ...], tuple[str, ...]]:
+    """Two wide characters' ink: two runs, or one run cut in half."""
+    if len(glyphs) >= 2:
+        return glyphs[0], glyphs[1]
+    (run,) = glyphs
+    half = len(run[0]) // 2
+    return tuple(r[:half] for r in run), tuple(r[len(r) - half :] for r in run)
+
+
 class Language(AccessibleX11Test):
     """One X server, one D-Bus session and one accessibility bus; each test
     starts the program in its language."""
@@ -82,9 +129,11 @@ class Language(AccessibleX11Test):
         return text, ok
 
     def answer_and_exit(self, ok, exit_caption: str, frame) -> None:
+        """Answers the box (if `ok`) and leaves with a clean stderr."""
         c = self.client
-        c.press(ok)
-        self.wait(lambda: not self.alerts(), "the box closed")
+        if ok is not None:
+            c.press(ok)
+            self.wait(lambda: not self.alerts(), "the box closed")
         c.press(self.child(frame, "push button", exit_caption))
         self.assert_exits_0(f"{exit_caption!r}")
         err = self.program.stderr()
@@ -103,10 +152,36 @@ class Language(AccessibleX11Test):
         labels = {ch.name for ch in frame if self.client.role(ch) == "label"}
         self.assertLessEqual({"Rame 1 :", "Niv. :"}, labels)
 
-        text, ok = self.refusal(frame, "Niv.")
+        # The caption is shortened; the bar's own name is the whole word.
+        text, ok = self.refusal(frame, "Niveau")
         self.assertEqual(text, "Vous n'avez pas encore terminé le premier niveau.")
         self.assertEqual(ok.name, "OK")
         self.answer_and_exit(ok, "Quitter", frame)
+
+    def test_japanese_captions_drawn_with_every_glyph(self):
+        self.launch("ja_JP.UTF-8")
+        frame = self.main_frame_ready("開始")
+        buttons = {ch.name for ch in frame if self.client.role(ch) == "push button"}
+        self.assertLessEqual({"開始", "停止", "終了"}, buttons)
+        self.assertEqual(self.child(frame, "scroll bar").name, "レベル")
+        # The vehicles' titles, light on black: each character drawn with a
+        # glyph of its own, none of them the empty box a face draws for a
+        # character it lacks (the face Qt falls back to for Japanese is Noto
+        # Sans CJK; without it, both characters of "車両" are the same box).
+        for title in ("車両 1:", "車両 2:"):
+            label = self.child(frame, "label", title)
+            self.assertIsNotNone(label, f"the label {title!r}")
+            x, y, w, h = self.client.extents(label)
+            ink = self.wait(lambda: glyph_inks(self.server.x.capture(x, y, w, h)), f"{title!r} drawn")
+            self.keep(title, self.server.x.capture(x, y, w, h))
+            boxes = [g for g in ink if is_empty_box(g)]
+            self.assertEqual(boxes, [], f"{title!r}: a character drawn as an empty box")
+            # "車両" before "1" and ":"; a bold face may set its two
+            # characters touching, as one run of ink.
+            self.assertGreaterEqual(len(ink), 3, f"{title!r}: the glyphs drawn {ink}")
+            first, second = two_wide(ink[:-2])
+            self.assertNotEqual(first, second, f"{title!r}: its two characters drawn alike")
+        self.answer_and_exit(None, "終了", frame)
 
     def test_spanish_box_has_qts_own_translated_button(self):
         self.launch("es_ES.UTF-8")

@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -23,14 +24,18 @@
 #include <vector>
 
 #include "runtime/forms/button.h"
+#include "runtime/forms/form.h"
 #include "runtime/forms/label.h"
 #include "runtime/forms/picture_box.h"
+#include "runtime/forms/runtime.h"
 #include "runtime/forms/scroll_bar.h"
 #include "runtime/qt/form_view.h"
 #include "runtime/qt/form_widget.h"
+#include "runtime/qt/translations.h"
 #include "runtime/qt/window_retirement.h"
 #include "tests/game/accessible_game_fixture.h"
 #include "tests/support/accessible_press.h"
+#include "tests/support/test_host.h"
 #include "windows/main_window/main_window_design.h"
 #include "windows/splash/splash_design.h"
 #include "windows/vehicles_library/vehicles_library_design.h"
@@ -383,6 +388,50 @@ TEST(AccessibleSplash, TheSplashIsAFrameNamedAfterTheProgramWithItsCreditLineAlo
         EXPECT_TRUE(root->child(0)->state().disabled);                 // so is the whole window
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// French shortens the captions by the level bar and before the hits ("Niv. :",
+// "Imp."); a screen reader still hears the whole words, in the tree it
+// lists and on the controls themselves.
+class AccessibleGameInFrench : public AccessibleGame {
+private:
+    rf::PlayerLanguage french_{QStringList{"fr"}};  // before the game starts
+};
+
+TEST_F(AccessibleGameInFrench, ShortenedCaptionsStillNameTheirControlsInWholeWords) {
+    ASSERT_EQ(w().lblSpeedDesc.caption(), "Niv.\u202f:");
+    ASSERT_TRUE(w().lblHitsDescCitadis.caption().starts_with("Imp.")) << w().lblHitsDescCitadis.caption();
+    EXPECT_EQ(of(w().hsbSpeed)->text(QAccessible::Name), QStringLiteral("Niveau"));
+    for (const rf::Label* hits : {&w().lblHitsDescCitadis, &w().lblHitsDescSiemens}) {
+        SCOPED_TRACE(hits->name());
+        EXPECT_EQ(of(*hits)->text(QAccessible::Name), QString::fromUtf8("Impacts\u202f: /"));
+        // Its text is still the caption as shown.
+        QAccessibleTextInterface* text = of(*hits)->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(0, text->characterCount()), QString::fromStdString(hits->caption()));
+    }
+    const Lines listed = describe_children(tree());
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "scroll bar: Niveau"), listed.end());
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), "text: Impacts\u202f: /"), 2);
+}
+
+// In every language, the controls named after a caption that a language may
+// shorten are named in whole words: no abbreviation's full stop.
+TEST(AccessibleDesigns, EveryLanguageNamesTheLevelBarAndTheHitsLabelsInWholeWords) {
+    const QStringList languages = rf::game_languages();
+    ASSERT_GT(languages.size(), 1);
+    for (const QString& language : languages) {
+        rf::PlayerLanguage player({language});
+        ASSERT_EQ(player.translations().language(), language);
+        rf::TestHost host;
+        rf::Runtime rt(host);
+        rf::FormSlot slot(rt, rockfling::kMainWindowDesign);
+        for (const char* control : {"hsbSpeed", "lblHitsDescCitadis", "lblHitsDescSiemens"}) {
+            const std::string name = slot.get().find(control)->accessible_name();
+            EXPECT_TRUE(!name.empty() && name.find('.') == std::string::npos)
+                << language.toStdString() << ": " << control << " is named \"" << name << "\"";
+        }
+    }
 }
 
 TEST(AccessibleDesigns, EveryLabelledByNamesALabelOfItsOwnWindow) {

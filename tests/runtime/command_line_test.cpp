@@ -114,6 +114,28 @@ TEST(CommandLine, SpeaksInTheNameItIsGiven) {
     EXPECT_EQ(rf::no_display(tram, "no X").error, "tramdepot: no display could be opened (no X)\n");
 }
 
+// Qt's reason, its first line without the blanks around it, in brackets;
+// without one, the short line. A reason is Qt's words, never read for
+// places: "%1" in it stays as written.
+TEST(CommandLine, TheNoDisplayLineCarriesQtsReasonAsQtWroteIt) {
+    rf::AboutProgram tram;
+    tram.program_name = "tramdepot";
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", "tramdepot: no display could be opened\n"},
+        {" \t\r\n", "tramdepot: no display could be opened\n"},
+        {"  could not connect to display \nsecond line",
+         "tramdepot: no display could be opened (could not connect to display)\n"},
+        {"\nonly a second line", "tramdepot: no display could be opened\n"},
+        {"no %1 or %2 here", "tramdepot: no display could be opened (no %1 or %2 here)\n"},
+    };
+    for (const auto& [reason, line] : cases) {
+        const rf::CommandLine c = rf::no_display(tram, reason);
+        EXPECT_EQ(c.error, line) << "reason \"" << reason << "\"";
+        EXPECT_FALSE(c.run);
+        EXPECT_EQ(c.status, 1);
+    }
+}
+
 TEST(CommandLine, WhatQtLeavesIsRefused) {
     const Case cases[] = {
         {{}, true, 0, "", ""},

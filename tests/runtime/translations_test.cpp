@@ -204,12 +204,12 @@ TEST(Languages, TheHitSentenceTakesThePluralFormOfTheTarget) {
         bool alike;  // whether the two take the same form
     };
     for (const Case& c :
-         {Case{"ru", 1, 3, false}, Case{"ru", 1, 21, true}, Case{"pl", 1, 4, false}, Case{"pl", 1, 21, false},
-          Case{"de", 1, 6, false}, Case{"fr", 1, 2, false}, Case{"fr", 0, 1, true}, Case{"en", 1, 2, false},
-          Case{"en", 0, 2, true}, Case{"cs", 2, 4, true}, Case{"cs", 1, 2, false}, Case{"ja", 1, 6, true},
-          Case{"uk", 1, 21, true}, Case{"uk", 1, 11, false}, Case{"ar", 1, 2, false}, Case{"ar", 2, 3, false},
+         {Case{"ru", 1, 3, false}, Case{"ru", 1, 21, true},   Case{"pl", 1, 4, false},  Case{"pl", 1, 21, false},
+          Case{"de", 1, 6, false}, Case{"fr", 1, 2, false},   Case{"fr", 0, 1, true},   Case{"en", 1, 2, false},
+          Case{"en", 0, 2, true},  Case{"cs", 2, 4, true},    Case{"cs", 1, 2, false},  Case{"ja", 1, 6, true},
+          Case{"uk", 1, 21, true}, Case{"uk", 1, 11, false},  Case{"ar", 1, 2, false},  Case{"ar", 2, 3, false},
           Case{"ar", 3, 10, true}, Case{"ar", 10, 11, false}, Case{"ar", 11, 99, true}, Case{"ar", 0, 3, false},
-          Case{"he", 1, 2, false}, Case{"he", 2, 10, true}, Case{"fa", 1, 10, true}}) {
+          Case{"he", 1, 2, false}, Case{"he", 2, 10, true},   Case{"fa", 1, 10, true}}) {
         SCOPED_TRACE(::testing::Message() << c.language << " " << c.target << " and " << c.other_target);
         const Catalogue catalogue(c.language);
         ASSERT_TRUE(catalogue.loaded());
@@ -400,6 +400,26 @@ TEST(Languages, TheProgramSpeaksTheLanguageItsEnvironmentNames) {
             EXPECT_EQ(without_qts_locale_notice(said.err).toStdString(), expected.toStdString());
         }
     }
+}
+
+// With no display the program ends with one line, in the player's language,
+// Qt's reason kept as Qt wrote it (in English).
+TEST(Languages, TheNoDisplayLineIsInThePlayersLanguage) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcessEnvironment env = rockfling::testing::program_environment(home);  // no display
+    const QStringList args = {"-platform", "xcb"};
+    const QString english = without_qts_locale_notice(run_program(env, args).err);
+    const QRegularExpressionMatch line =
+        QRegularExpression(R"(^rockfling: no display could be opened \((.+)\)\n$)").match(english);
+    ASSERT_TRUE(line.hasMatch()) << english.toStdString();
+    const QString reason = line.captured(1);
+
+    env.insert("LANG", "de_DE.UTF-8");
+    const QString german = Catalogue("de").said("CommandLine", "%1: no display could be opened (%2)");
+    ASSERT_FALSE(german.isEmpty()) << "the German catalogue lacks the line";
+    const QString expected = german.arg("rockfling", reason) + "\n";
+    EXPECT_EQ(without_qts_locale_notice(run_program(env, args).err).toStdString(), expected.toStdString());
 }
 
 }  // namespace

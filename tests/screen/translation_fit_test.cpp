@@ -1,7 +1,8 @@
 // Every text fits in every language the game speaks, at the scale the run
 // was started with (the screen tests run at 1x, 1.5x and 2x): each caption,
 // drawn as its control draws it in the font the control uses, leaves ink
-// only inside its control (a button keeps a few pixels of frame clear),
+// only inside its control (a button keeps a few pixels of frame clear) and
+// inside the window's client area, which cuts off a control reaching past it,
 // none under a control drawn above it and none touching a label drawn above
 // it; the counts play writes (hits and targets up to the largest target of
 // the level table) fit their labels too; each message box fits a
@@ -148,8 +149,18 @@ void check_text(const rf::Form& form, const rf::Control& c, const QString& text,
     if (drawn.isEmpty()) return;
     // Buttons keep a few pixels of frame on each side.
     const QRect room = device(button ? rect.adjusted(3, 3, -3, -3) : rect, s);
-    if (const int px = beyond(drawn, room); px > 0)
-        out.push_back({c.name(), text.toStdString(), button ? "beyond the button's frame" : "beyond the label", px});
+    // The window shows only what lies inside its client area: a control
+    // reaching past the edge (the splash's credit line does) is cut there.
+    // The window's rectangle is the same whichever side the control is on,
+    // so a mirrored window's controls are clipped alike.
+    const QRect window =
+        device(QRect(0, 0, rf::to_px(form.design().client_width), rf::to_px(form.design().client_height)), s);
+    const int past_control = beyond(drawn, room), past_shown = beyond(drawn, room.intersected(window));
+    if (past_shown > past_control)
+        out.push_back({c.name(), text.toStdString(), "beyond the window's edge", past_shown});
+    else if (past_control > 0)
+        out.push_back(
+            {c.name(), text.toStdString(), button ? "beyond the button's frame" : "beyond the label", past_control});
     // Controls drawn above it that show from the start. A label's text keeps
     // a gap before the one above it ("Hits:" before its count), or the two
     // read as one word.
@@ -276,7 +287,10 @@ public:
             {"Start", "Commencer"},
             {"Vehicle 1:", "Véhicule numéro 1 :"},
             {"Hits:", "Touchés :"},
-            {"Stop", "\xF4\x8F\xBF\xBD"}};  // a character no face has (U+10FFFD)
+            {"Stop", "\xF4\x8F\xBF\xBD"},  // a character no face has (U+10FFFD)
+            // Fits the credit line's label, which runs past the splash's
+            // right edge: the window cuts the last letters off.
+            {"v 2.3 by rockfling.example", "v 2.3 von rockfling.example"}};
         const auto it = long_ones.find(source);
         return it == long_ones.end() ? std::string() : it->second;
     }
@@ -298,10 +312,11 @@ TEST(TranslationFit, ATranslationTooLongForItsControlIsNamed) {
     EXPECT_TRUE(seen.count("lblCitadisTitle \"Véhicule numéro 1 :\" beyond the label")) << all;
     EXPECT_TRUE(seen.count("lblHitsDescCitadis \"Touchés :\" under lblHitsCitadis")) << all;
     EXPECT_TRUE(seen.count("lblHitsDescSiemens \"Touchés :\" under lblHitsSiemens")) << all;
+    EXPECT_TRUE(seen.count("lblDesc \"v 2.3 von rockfling.example\" beyond the window's edge")) << all;
     EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const std::string& m) {
         return m.starts_with("cmdStop \"\xF4\x8F\xBF\xBD\" no glyph in ");
     })) << all;
-    EXPECT_EQ(controls, (std::set<std::string>{"cmdGo", "cmdStop", "lblCitadisTitle", "lblHitsDescCitadis",
+    EXPECT_EQ(controls, (std::set<std::string>{"cmdGo", "cmdStop", "lblCitadisTitle", "lblDesc", "lblHitsDescCitadis",
                                                "lblHitsDescSiemens"}))
         << all;
 }

@@ -63,6 +63,17 @@ constexpr std::string_view kVehicle2 = RF_TEXT("frmTransport_Pelkor", "Vehicle 2
 //: the colon. Also names the level bar for a screen reader.
 constexpr std::string_view kLevel = RF_TEXT("frmTransport_Pelkor", "Level:");
 
+// What a screen reader calls the level bar and the two hits labels: the
+// captions' words in full, for the languages that shorten a caption to fit
+// ("Niv." by the bar, "Imp." before the hits).
+//: A screen reader's name for the level bar: the word of the "Level:"
+//: caption in full, without the colon, however short the caption is.
+constexpr std::string_view kLevelName = RF_TEXT("frmTransport_Pelkor", "Level");
+//: A screen reader's name for the label before "3 / 6": the word of the
+//: "Hits:" caption in full, however short the caption is, then the slash
+//: that stands between the count and the target.
+constexpr std::string_view kHitsName = RF_TEXT("frmTransport_Pelkor", "Hits: /");
+
 // The arrows' pictures. The number ending an arrow's name is its direction
 // code (rules/direction.h).
 constexpr std::string_view kArrowRight = "arrow_right.bmp";
@@ -101,7 +112,7 @@ constexpr ControlRow kMainWindowControls[] = {
     {.kind = Kind::Button,    .name = "cmdDir7",         .left = 120,  .top = 840,  .width = 255,  .height = 255, .caption = "7",        .flags = kHidden},
     {.kind = Kind::Button,    .name = "cmdGo",           .left = 6240, .top = 6000, .width = 855,  .height = 615, .caption = kStart,      .tab_index = 2},
     {.kind = Kind::Timer,     .name = "tmrCitadis",                                                               .flags = kDisabled, .interval = 20},
-    {.kind = Kind::ScrollBar, .name = "hsbSpeed",        .left = 4440, .top = 6240, .width = 1695, .height = 255, .min = 1, .max = 6, .value = 1, .tab_index = 1, .labelled_by = "lblSpeedDesc"},
+    {.kind = Kind::ScrollBar, .name = "hsbSpeed",        .left = 4440, .top = 6240, .width = 1695, .height = 255, .min = 1, .max = 6, .value = 1, .tab_index = 1, .labelled_by = "lblSpeedDesc", .accessible_name = kLevelName},
     {.kind = Kind::Button,    .name = "cmdExit",         .left = 8160, .top = 6000, .width = 855,  .height = 615, .caption = kExit,       .tab_index = 0},
     {.kind = Kind::Label,     .name = "lblCoverup2",     .left = 5640, .top = 50,   .width = 975,  .height = 615, .caption = kCoverCaption, .back = kBlack, .fore = kGrey, .flags = kWordWrap | kHidden},
     {.kind = Kind::Label,     .name = "lblCoverup1",     .left = 1200, .top = 50,   .width = 975,  .height = 615, .caption = kCoverCaption, .back = kBlack, .fore = kGrey, .flags = kWordWrap | kHidden},
@@ -119,7 +130,7 @@ constexpr ControlRow kMainWindowControls[] = {
     {.kind = Kind::Picture,   .name = "imgPelkorLogo",   .left = 120,  .top = 5930, .width = 3285, .height = 675, .picture = "logo.bmp", .flags = kDecorative},
     {.kind = Kind::Label,     .name = "lblTotalHitsCitadis", .left = 3225, .top = 240, .width = 255, .height = 255, .caption = "6", .back = kBlack, .fore = kLight},
     {.kind = Kind::Label,     .name = "lblHitsCitadis",  .left = 2760, .top = 240,  .width = 255,  .height = 255, .caption = "0", .back = kBlack, .fore = kLight},
-    {.kind = Kind::Label,     .name = "lblHitsDescCitadis", .left = 2280, .top = 240, .width = 855, .height = 255, .caption = kHitsDescCaption, .back = kBlack, .fore = kLight, .font = kBold, .flags = kPinnedTail},
+    {.kind = Kind::Label,     .name = "lblHitsDescCitadis", .left = 2280, .top = 240, .width = 855, .height = 255, .caption = kHitsDescCaption, .back = kBlack, .fore = kLight, .font = kBold, .flags = kPinnedTail, .accessible_name = kHitsName},
     {.kind = Kind::Label,     .name = "lblSpeed",        .left = 4200, .top = 6240, .width = 495,  .height = 255, .caption = "1", .back = kBlack, .fore = kLight},
     {.kind = Kind::Label,     .name = "lblCitadisTitle", .left = 120,  .top = 210,  .width = 1095, .height = 375, .caption = kVehicle1, .back = kBlack, .fore = kLight, .font = kTitle},
     {.kind = Kind::Picture,   .name = "imgGoCitadis5",   .left = 1560, .top = 360,  .width = 165,  .height = 165, .picture = kArrowDownLeft,  .flags = kHidden, .accessible_name = kDownLeft, .cluster = kCitadisCompass},
@@ -135,7 +146,7 @@ constexpr ControlRow kMainWindowControls[] = {
     {.kind = Kind::Label,     .name = "lblSpeedDesc",    .left = 3600, .top = 6240, .width = 615,  .height = 255, .caption = kLevel, .back = kBlack, .fore = kLight, .font = kBold},
     {.kind = Kind::Picture,   .name = "imgSiemens",      .left = 4680, .top = 3360, .width = 2115, .height = 1695, .picture = "siemens.bmp", .flags = kHidden | kCrossPointer | kPhysical, .labelled_by = "lblSiemensTitle"},
     {.kind = Kind::Picture,   .name = "imgStripBottom",  .left = 0,    .top = 5760, .width = 17000, .height = 1425, .picture = "strip_bottom.bmp", .flags = kStretch | kDecorative},
-    {.kind = Kind::Label,     .name = "lblHitsDescSiemens", .left = 6720, .top = 240, .width = 855, .height = 255, .caption = kHitsDescCaption, .back = kBlack, .fore = kLight, .font = kBold, .flags = kPinnedTail},
+    {.kind = Kind::Label,     .name = "lblHitsDescSiemens", .left = 6720, .top = 240, .width = 855, .height = 255, .caption = kHitsDescCaption, .back = kBlack, .fore = kLight, .font = kBold, .flags = kPinnedTail, .accessible_name = kHitsName},
     {.kind = Kind::Picture,   .name = "imgStripTop",     .left = 0,    .top = 0,    .width = 15105, .height = 735, .picture = "strip_top.bmp", .flags = kStretch | kDecorative},
     {.kind = Kind::Label,     .name = "lblInstructions", .left = 90,   .top = 5280, .width = 9090, .height = 495, .caption = kInstructions, .back = kWhite, .flags = kWordWrap},
 };

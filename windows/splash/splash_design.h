@@ -9,7 +9,8 @@
 namespace rockfling {
 
 // Version line in the bottom right corner of the splash picture.
-//: The splash's version line, 137 pixels at 1x: translate "by" only.
+//: The splash's credit line: the window shows 127 pixels of it at 1x.
+//: Translate "by" only; where it does not fit, write "v2.3" or a dash.
 inline constexpr std::string_view kSplashVersionCaption =
     RF_TEXT("frmSplashTransport_Pelkor", "v 2.3 by rockfling.example");
 
