@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Runs after every other test: fails if any process that a test started is
 # still running. Every test runs with ROCKFLING_TEST_RUN set to the build
-# folder, and whatever a test starts inherits it, daemons that detach from
+# folder and a token of that build's, and whatever a test starts inherits it, daemons that detach from
 # their parent included (a D-Bus session bus auto-launched for the game, an
 # accessibility bus, a compositor), so the processes left behind are found
 # by their environment. Processes get a few seconds to finish exiting.
-# Usage: check_no_processes_left.sh BUILD_DIR
+# Usage: check_no_processes_left.sh MARKER   (ROCKFLING_TEST_RUN's value)
 set -euo pipefail
 marker="ROCKFLING_TEST_RUN=$1"
 
