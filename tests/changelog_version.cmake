@@ -1,7 +1,9 @@
 # What CMake reads of debian/changelog's first line: the game's upstream
 # version, whatever epoch and Debian revision the package adds, and a clear
 # error for a line it cannot read.
-#   cmake -DSOURCE_DIR=<source> -DSCRATCH=<folder> -P changelog_version.cmake
+#   cmake -DSOURCE_DIR=<source> -P changelog_version.cmake
+# Its scratch changelogs go in a folder of its own under TMPDIR (or /tmp),
+# so it needs no write access to the build.
 # With -DREAD=<changelog> it only prints "version=<v>" for that file, as
 # CMakeLists.txt reads it: the test runs itself that way on scratch files.
 cmake_policy(VERSION 3.25)
@@ -11,9 +13,12 @@ if(DEFINED READ)
   message("version=${version}")
   return()
 endif()
-if(NOT DEFINED SCRATCH)
-  message(FATAL_ERROR "changelog_version: SCRATCH is not set")
+set(tmp "$ENV{TMPDIR}")
+if(NOT tmp)
+  set(tmp /tmp)
 endif()
+string(RANDOM LENGTH 10 token)
+set(SCRATCH "${tmp}/rockfling-changelog-${token}")
 
 set(failures "")
 macro(expect_failure what)
@@ -112,4 +117,5 @@ if(failures)
 endif()
 list(LENGTH readable n_readable)
 list(LENGTH unreadable n_unreadable)
+file(REMOVE_RECURSE "${SCRATCH}")
 message(STATUS "${n_readable} lines read, ${n_unreadable} refused, the file's errors name it")

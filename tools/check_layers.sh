@@ -116,8 +116,9 @@ file_count=$(echo "$files" | wc -l)
 # defined weakly in each, and belongs to whoever includes its header, which
 # the include rules judge. moc's objects (rockfling_core_autogen) are
 # runtime/qt's: every class they serve is there. The embedded pictures and
-# catalogues are objects of libraries of their own, not of the core, and
-# define nothing but their start-up functions; they are left out.
+# catalogues (rcc's qrc_*.cpp) define nothing but their data and start-up
+# functions, and are left out: Qt 6.4 builds them into libraries of their
+# own, Qt 6.8 among the core's objects.
 symbol_report=""
 if [ -n "$build_dir" ]; then
   core_dir="$build_dir/CMakeFiles/rockfling_core.dir"
@@ -150,6 +151,7 @@ if [ -n "$build_dir" ]; then
       else if (object ~ /^(runtime\/qt|rockfling_core_autogen)\//) floor = "runtime/qt"
       else if (object ~ /^runtime\/forms\//) floor = "runtime/forms"
       else if (object ~ /^runtime\/services\//) floor = "runtime/services"
+      else if (object ~ /(^|\/)qrc_[^\/]*\.o$/) next
       else { if (!(object in told)) print "NOFLOOR", object; told[object] = 1; next }
       n = split(substr($0, length(part[1]) + 4), field, " ")
       if (field[1] == "U") print floor, object, "U", field[2]
