@@ -84,8 +84,10 @@ for lang in $languages; do
     grep -q "^$key\[$lang\]=." "$installed_entry" || fail "the installed desktop entry has no $key[$lang]"
   done
   # The metainfo's xml:lang is pt_BR from gettext 0.21 (Debian 12), pt-BR
-  # from later ones.
-  xml_lang="xml:lang=\"($lang|${lang//_/-})\""
+  # from later ones, which also name a script where the language has two
+  # (zh-Hans-CN, zh-Hant-TW from gettext 0.23, Debian 13).
+  xml_lang="xml:lang=\"($lang|${lang%%_*}(-[A-Z][a-z]{3})?-${lang#*_})\""
+  [[ $lang == *_* ]] || xml_lang="xml:lang=\"$lang\""
   for element in name summary caption developer_name; do
     grep -Eq "<$element $xml_lang>." "$installed_metainfo" || fail "the installed metainfo has no <$element> in $lang"
   done
