@@ -383,10 +383,11 @@ TEST(CommandLine, QtTakesExactlyWhatTheTableSaysIsQts) {
         probe.setProcessEnvironment(env);
         probe.start(ROCKFLING_OPTIONS_PROBE, QStringList{"--qt-leaves"} + line);
         ASSERT_TRUE(probe.waitForFinished(30000)) << line.join(' ').toStdString();
-        EXPECT_EQ(probe.exitCode(), 0) << line.join(' ').toStdString();
+        const std::string err = probe.readAllStandardError().toStdString();
+        EXPECT_EQ(probe.exitCode(), 0) << line.join(' ').toStdString() << "\n" << err;
         EXPECT_EQ(probe.readAllStandardOutput().toStdString(), "left: [level6]\n")
             << line.join(' ').toStdString() << "\n"
-            << probe.readAllStandardError().toStdString();
+            << err;
     };
 
     QTemporaryDir home;
@@ -412,6 +413,12 @@ TEST(CommandLine, QtTakesExactlyWhatTheTableSaysIsQts) {
     QProcessEnvironment on_x11 = program_environment(home);
     on_x11.insert("QT_QPA_PLATFORM", "xcb");
     on_x11.insert("DISPLAY", display);
+    // Under the sanitizers: Qt 6.8's X11 start leaves its desktop services
+    // (QGenericUnixServices, on a D-Bus connection it never closes) for the
+    // process's end to free. This test is about what Qt takes out of the
+    // command line; the offscreen suites hunt the game's own leaks.
+    const QString asan = on_x11.value("ASAN_OPTIONS");
+    on_x11.insert("ASAN_OPTIONS", asan.isEmpty() ? QString("detect_leaks=0") : asan + ":detect_leaks=0");
     for (const rf::QtOption* option : x11) {
         const QString value = option->name == "-display" ? display : value_for(option->name);
         for (const QStringList& line : spellings(*option, value)) expect_taken(line, on_x11);
