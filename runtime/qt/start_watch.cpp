@@ -40,16 +40,23 @@ Watch& watch() {
 std::optional<std::string> copied(const char* s) { return s ? std::optional<std::string>(s) : std::nullopt; }
 const char* raw(const std::optional<std::string>& s) { return s ? s->c_str() : nullptr; }
 
-// What Qt said first about its failed start: its first warning (with its
-// category), else the fatal message itself.
+// What Qt said about its failed start: the platform plugin's first warning,
+// else its first warning of any kind (each with its category), else the
+// fatal message itself.
 std::string first_words(Watch& w, const QString& fatal) {
     const std::lock_guard<std::mutex> lock(w.mutex);
-    for (const Held& h : w.held) {
-        if (h.type != QtWarningMsg && h.type != QtCriticalMsg) continue;
-        QString said = h.text.trimmed();
-        if (h.category && *h.category != "default") said = QString::fromStdString(*h.category) + ": " + said;
-        return said.section(QLatin1Char('\n'), 0, 0).toStdString();
-    }
+    const auto said = [](const Held& h) {
+        QString text = h.text.trimmed();
+        if (h.category && *h.category != "default") text = QString::fromStdString(*h.category) + ": " + text;
+        return text.section(QLatin1Char('\n'), 0, 0).toStdString();
+    };
+    const auto warned = [](const Held& h) { return h.type == QtWarningMsg || h.type == QtCriticalMsg; };
+    // The platform plugin's own words first (qt.qpa.*): Qt may have warned
+    // of something else before it, such as a locale the system lacks.
+    for (const Held& h : w.held)
+        if (warned(h) && h.category && h.category->starts_with("qt.qpa")) return said(h);
+    for (const Held& h : w.held)
+        if (warned(h)) return said(h);
     return fatal.trimmed().section(QLatin1Char('\n'), 0, 0).toStdString();
 }
 

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "runtime/qt/accessible_tree.h"
@@ -185,7 +186,8 @@ TEST_F(Mirrored, TheArrowKeysStepTheBarAsQtsOwnMirroredBarDoes) {
     plain.setPageStep(1);
     for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown,
                               Qt::Key_Home, Qt::Key_End}) {
-        SCOPED_TRACE(QTest::toString(key));
+        const std::unique_ptr<char[]> name(QTest::toString(key));  // Qt's copy, ours to free
+        SCOPED_TRACE(name.get());
         act([&] { w().hsbSpeed.set_value(3); });
         plain.setValue(3);
         QTest::keyClick(bar(), key);
