@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
@@ -37,19 +36,7 @@ protected:
         return wd ? wd->geometry() : rf::painted_rect(c);
     }
     QScrollBar* bar() { return qobject_cast<QScrollBar*>(widget(w().hsbSpeed)); }
-    QRect bar_part(QStyle::SubControl part) {
-        QScrollBar* b = bar();
-        QStyleOptionSlider opt;
-        opt.initFrom(b);
-        opt.orientation = Qt::Horizontal;
-        opt.minimum = b->minimum();
-        opt.maximum = b->maximum();
-        opt.sliderPosition = opt.sliderValue = b->value();
-        opt.singleStep = b->singleStep();
-        opt.pageStep = b->pageStep();
-        opt.subControls = QStyle::SC_All;
-        return b->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, b);
-    }
+    QRect bar_part(QStyle::SubControl part) { return rf::scroll_bar_part(*bar(), part); }
 };
 
 // The design's window is 612 pixels wide (9180 twips); right to left a

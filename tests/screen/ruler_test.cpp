@@ -3,7 +3,6 @@
 // level's digit.
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <vector>
 
 #include "screen_fixture.h"
@@ -35,16 +34,7 @@ protected:
     // The thumb's place on the window (logical pixels) at the bar's value.
     QRectF thumb() {
         QScrollBar* b = bar();
-        QStyleOptionSlider opt;
-        opt.initFrom(b);
-        opt.orientation = Qt::Horizontal;
-        opt.minimum = b->minimum();
-        opt.maximum = b->maximum();
-        opt.sliderPosition = opt.sliderValue = b->value();
-        opt.singleStep = b->singleStep();
-        opt.pageStep = b->pageStep();
-        opt.subControls = QStyle::SC_All;
-        const QRect r = b->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, b);
+        const QRect r = rf::scroll_bar_part(*b, QStyle::SC_ScrollBarSlider);
         return QRectF(r.translated(b->pos()));
     }
 };

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QRect>
+#include <QScrollBar>
+#include <QStyle>
 #include <QWidget>
 
 #include "runtime/forms/control.h"
@@ -21,5 +23,8 @@ QWidget* widget_of(const Control& control);
 // Where the window last painted a picture or label (in window pixels, also
 // while hidden); a null rectangle for other controls.
 QRect painted_rect(const Control& control);
+// Where the style puts one part of a horizontal scroll bar at its value (the
+// thumb, an arrow), in the bar's own pixels.
+QRect scroll_bar_part(const QScrollBar& bar, QStyle::SubControl part);
 
 }  // namespace rf
